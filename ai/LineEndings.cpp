@@ -1,0 +1,40 @@
+#include "ai/LineEndings.h"
+
+namespace ai {
+
+QString EndOfLine()
+{
+    return QStringLiteral("\n");
+}
+
+QString ReplaceLineEndings(const QString& text, const QString& replacement)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            result += replacement;
+        } else if (c == u'\n') {
+            result += replacement;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+qsizetype CharacterCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace ai

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace ai {
+
+// The line ending the program writes and normalises to ("\n" on this platform).
+QString EndOfLine();
+
+// Puts `replacement` in place of every line ending of `text`: a CR directly
+// followed by an LF counts once, every other CR and LF counts by itself.
+QString ReplaceLineEndings(const QString& text, const QString& replacement);
+
+// Number of characters (code points, not UTF-16 units) of `text`.
+qsizetype CharacterCount(const QString& text);
+
+} // namespace ai
