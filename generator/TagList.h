@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// An ordered list of tags without duplicates: every entry is trimmed, not
+// empty, and no two entries are equal when letter case is ignored. Entries
+// keep the order and letter case of their first addition and are never
+// removed. The list grows only through AddUnique.
+class TagList
+{
+public:
+    const QStringList &values() const { return mValues; }
+    int count() const { return int(mValues.size()); }
+    bool isEmpty() const { return mValues.isEmpty(); }
+    const QString &at(int index) const { return mValues.at(index); }
+
+    // True when an entry equals the trimmed value regardless of letter case.
+    bool contains(const QString &value) const;
+
+    QStringList::const_iterator begin() const { return mValues.cbegin(); }
+    QStringList::const_iterator end() const { return mValues.cend(); }
+
+private:
+    friend void AddUnique(TagList &list, const QString &value);
+
+    QStringList mValues;
+    // The duplicate key of every entry, so that a long paste builds in
+    // linear time instead of rescanning the list for each word.
+    QSet<QString> mKeys;
+};
+
+// Appends the trimmed value unless it is blank or an entry equal to it
+// regardless of letter case is present.
+void AddUnique(TagList &list, const QString &value);
+
+// The non-blank entries, in order and untrimmed, with the separator between
+// each two.
+QString JoinValues(const QStringList &values, const QString &separator);
+QString JoinValues(const TagList &values, const QString &separator);
+
+// Only the ASCII letters and digits of the text, in order.
+QString CleanToken(const QString &text);
