@@ -1,0 +1,71 @@
+#include "ui/mainwindow/TagsFile.h"
+
+#include <QtTest>
+
+class TestTagsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textHasElevenLinesWithHeadingsAndTrimmedResults();
+    void textKeepsMultiLineResults();
+    void suggestedFileName_data();
+    void suggestedFileName();
+};
+
+void TestTagsFile::textHasElevenLinesWithHeadingsAndTrimmedResults()
+{
+    const QString text = TagsFile::Text("Night Drive", "  #Lofi #Chill \n", "\tlofi, chill beats  ");
+    const QStringList expected = {
+        "Night Drive",
+        "",
+        "TikTok - Choose less than 20 of them",
+        "====================================",
+        "",
+        "#Lofi #Chill",
+        "",
+        "YouTube - Choose 1 to 3 of them",
+        "===============================",
+        "",
+        "lofi, chill beats",
+    };
+    QCOMPARE(text, expected.join(TagsFile::EndOfLine()));
+    QVERIFY(!text.endsWith(TagsFile::EndOfLine()));
+}
+
+void TestTagsFile::textKeepsMultiLineResults()
+{
+    // An AI result is a hook, an empty line and the tags: it stays whole.
+    const QString eol = TagsFile::EndOfLine();
+    const QString tikTok = "A hook." + eol + eol + "#One #Two";
+    const QString text = TagsFile::Text("", tikTok, "");
+    QVERIFY(text.startsWith(eol + eol + "TikTok"));
+    QVERIFY(text.contains(eol + eol + tikTok + eol + eol + "YouTube"));
+    QVERIFY(text.endsWith("===" + eol + eol));
+}
+
+void TestTagsFile::suggestedFileName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("plain") << "Night Drive" << "Night Drive.txt";
+    QTest::addRow("forbidden characters dropped") << "AC/DC: \"Live\" <1979>?*|\\" << "ACDC Live 1979.txt";
+    QTest::addRow("control characters dropped") << QString("Tab\there\x01") << "Tabhere.txt";
+    QTest::addRow("surrounding blanks and trailing dots") << "  Intro...  " << "Intro.txt";
+    QTest::addRow("accents and emoji kept") << QString::fromUtf8("Café 🎵") << QString::fromUtf8("Café 🎵.txt");
+    QTest::addRow("extension not doubled") << "notes.TXT" << "notes.TXT";
+    QTest::addRow("blank title") << "   " << "Quillora Tags.txt";
+    QTest::addRow("only forbidden characters") << "?*|/:<>" << "Quillora Tags.txt";
+    QTest::addRow("only dots") << "..." << "Quillora Tags.txt";
+}
+
+void TestTagsFile::suggestedFileName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, expected);
+    QCOMPARE(TagsFile::SuggestedFileName(title), expected);
+}
+
+QTEST_APPLESS_MAIN(TestTagsFile)
+#include "tst_tagsfile.moc"

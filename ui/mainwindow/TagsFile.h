@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The plain text file that "Save To File" writes: the clip's title, then the
+// TikTok and YouTube results, each under its heading.
+namespace TagsFile {
+
+// The native line ending the file's lines are joined with.
+QString EndOfLine();
+
+// The whole file: eleven lines (title, blank, TikTok heading, its "=" underline,
+// blank, TikTok result, blank, YouTube heading, its underline, blank, YouTube
+// result). Both results are trimmed; the title is written as typed.
+QString Text(const QString &title, const QString &tikTokText, const QString &youTubeText);
+
+// The file name offered in the save dialog: the title without the characters a
+// file name may not hold, with ".txt"; a title that leaves nothing gives a fixed name.
+QString SuggestedFileName(const QString &title);
+
+} // namespace TagsFile
