@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace ai {
+
+// The checks an AI result must pass before it is accepted. Each hands back a
+// fixed English failure text through `reason`, which becomes the note of the
+// next request; the block checks leave `reason` alone when they pass.
+
+// A hook block whose hook passes IsLikelyValidHook and whose tags, cut at
+// single blanks, are 14 to 20 distinct hashtags ("#" and at least one ASCII
+// letter or digit after it).
+bool ValidateTikTokBlock(const QString& block, QString& reason);
+
+// A hook block whose hook passes IsLikelyValidHook and whose tags, cut at
+// commas, are 15 to 28 distinct phrases without "#".
+bool ValidateYouTubeBlock(const QString& block, QString& reason);
+
+// Both areas pass their block check and carry the same hook, letter case
+// ignored. `reason` is the first failure text, or empty on success.
+bool ValidateGeneratedTagFields(const QString& tiktokText, const QString& youtubeText, QString& reason);
+
+} // namespace ai

@@ -1,0 +1,16 @@
+#include "ai/VariantText.h"
+
+#include "desktop/json/JSONItem.h"
+
+namespace ai {
+
+QString VariantText(const QVariant& value)
+{
+    if (!value.isValid())
+        return QString();
+    if (value.metaType() == QMetaType::fromType<JSONItem>())
+        return value.value<JSONItem>().ToString();
+    return value.toString();
+}
+
+} // namespace ai
