@@ -1,0 +1,227 @@
+#include "desktop/net/URLConnection.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#if QT_CONFIG(ssl)
+#include <QSslConfiguration>
+#include <QSslSocket>
+#endif
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+bool hasControlBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
+}
+
+// Errors of the connection itself, as opposed to an HTTP status the server sent.
+bool isTransportFailure(QNetworkReply::NetworkError error, bool hasStatus)
+{
+    if (error == QNetworkReply::NoError)
+        return false;
+    if (error < QNetworkReply::ContentAccessDenied) // network and proxy layers
+        return true;
+    if (error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure)
+        return true;
+    return !hasStatus;
+}
+
+QString secondsText(std::chrono::milliseconds timeout)
+{
+    return QString::number(static_cast<double>(timeout.count()) / 1000.0);
+}
+
+} // namespace
+
+URLConnection::URLConnection(QObject *parent)
+    : QObject(parent)
+    , mManager(new QNetworkAccessManager(this))
+{
+}
+
+URLConnection::~URLConnection()
+{
+    if (mReply) {
+        // Dropped without a word: the owner is going away.
+        mReply->disconnect(this);
+        mReply->abort();
+        delete mReply;
+    }
+}
+
+bool URLConnection::FollowRedirects() const
+{
+    return mFollowRedirects;
+}
+
+void URLConnection::SetFollowRedirects(bool follow)
+{
+    mFollowRedirects = follow;
+}
+
+bool URLConnection::AllowCertificateValidation() const
+{
+    return mAllowCertificateValidation;
+}
+
+void URLConnection::SetAllowCertificateValidation(bool validate)
+{
+    mAllowCertificateValidation = validate;
+}
+
+void URLConnection::RequestHeader(const QString &name, const QString &value)
+{
+    if (name.trimmed().isEmpty() || hasControlBreak(name) || hasControlBreak(value))
+        throw std::invalid_argument(
+            QStringLiteral("Request header \"%1\" has an empty name or contains a line break")
+                .arg(QString(name).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')))
+                .toStdString());
+    const QByteArray key = name.toUtf8();
+    const QByteArray bytes = value.toUtf8();
+    for (auto &header : mHeaders) {
+        if (header.first.compare(key, Qt::CaseInsensitive) == 0) {
+            header = {key, bytes};
+            return;
+        }
+    }
+    mHeaders.append({key, bytes});
+}
+
+QString URLConnection::RequestHeader(const QString &name) const
+{
+    const QByteArray key = name.toUtf8();
+    for (const auto &header : mHeaders) {
+        if (header.first.compare(key, Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(header.second);
+    }
+    return QString();
+}
+
+void URLConnection::SetRequestContent(const QString &content, const QString &mimeType)
+{
+    mContent = content.toUtf8();
+    mContentType = mimeType.toUtf8();
+    mHasContent = true;
+}
+
+void URLConnection::Send(const QString &method, const QString &url, int timeoutSeconds)
+{
+    Send(method, url, std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 0));
+}
+
+void URLConnection::Send(const QString &method, const QString &url, std::chrono::milliseconds timeout)
+{
+    if (mReply)
+        throw std::runtime_error("A request is already in progress");
+    const QByteArray verb = method.trimmed().toLatin1();
+    if (verb.isEmpty() || verb.contains(' ') || hasControlBreak(method))
+        throw std::runtime_error(QStringLiteral("Invalid HTTP method \"%1\"").arg(method.simplified()).toStdString());
+    const QUrl target(url, QUrl::StrictMode);
+    const QString scheme = target.scheme().toLower();
+    if (!target.isValid() || target.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        throw std::runtime_error(QStringLiteral("Invalid URL \"%1\"").arg(url.simplified()).toStdString());
+
+    QNetworkRequest request(target);
+    // HTTP/2 over TLS has a record of stalled transfers in this Qt; HTTP/1.1 is all the peers need.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         mFollowRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                          : QNetworkRequest::ManualRedirectPolicy);
+    if (timeout.count() > 0)
+        request.setTransferTimeout(static_cast<int>(timeout.count()));
+#if QT_CONFIG(ssl)
+    if (!mAllowCertificateValidation) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        request.setSslConfiguration(tls);
+    }
+#endif
+    bool hasContentType = false;
+    for (const auto &header : mHeaders) {
+        request.setRawHeader(header.first, header.second);
+        hasContentType = hasContentType || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    }
+    if (mHasContent && !hasContentType && !mContentType.isEmpty())
+        request.setRawHeader("Content-Type", mContentType);
+
+    QNetworkReply *reply = mHasContent ? mManager->sendCustomRequest(request, verb, mContent)
+                                       : mManager->sendCustomRequest(request, verb);
+    mContent.clear();
+    mContentType.clear();
+    mHasContent = false;
+
+    mReply = reply;
+    mUrl = url;
+    mBody.clear();
+    mTimeout = timeout;
+    mTooLarge = false;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        bool known = false;
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (reply == mReply && known && declared > MaxBodyBytes) {
+            mTooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply == mReply)
+            OnReadyRead();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        if (reply == mReply)
+            OnFinished();
+    });
+}
+
+bool URLConnection::IsBusy() const
+{
+    return !mReply.isNull();
+}
+
+void URLConnection::OnReadyRead()
+{
+    if (mTooLarge)
+        return;
+    mBody += mReply->readAll();
+    if (mBody.size() > MaxBodyBytes) {
+        mTooLarge = true;
+        mBody.clear();
+        mReply->abort(); // finishes the reply right here
+    }
+}
+
+void URLConnection::OnFinished()
+{
+    QNetworkReply *reply = mReply;
+    if (!mTooLarge && reply->isOpen())
+        OnReadyRead();
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString errorText = reply->errorString();
+    const QString url = mUrl;
+    const QByteArray body = std::exchange(mBody, QByteArray());
+
+    // The request is over before anyone hears of it, so a handler may send the next one.
+    mReply = nullptr;
+    reply->disconnect(this);
+    reply->deleteLater();
+
+    if (mTooLarge) {
+        emit Error(QStringLiteral("The reply from %1 is larger than %2 MiB").arg(url).arg(MaxBodyBytes / (1024 * 1024)));
+    } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        // Qt reports an expired transfer time-out as a cancelled operation.
+        emit Error(QStringLiteral("Network time-out: no reply from %1 within %2 seconds").arg(url, secondsText(mTimeout)));
+    } else if (isTransportFailure(error, statusAttribute.isValid())) {
+        if (error == QNetworkReply::RemoteHostClosedError && statusAttribute.isValid())
+            emit Error(QStringLiteral("The reply from %1 was cut short: %2").arg(url, errorText));
+        else
+            emit Error(errorText);
+    } else {
+        emit ContentReceived(url, statusAttribute.toInt(), QString::fromUtf8(body));
+    }
+}
