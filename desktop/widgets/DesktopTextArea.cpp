@@ -1,0 +1,56 @@
+#include "desktop/widgets/DesktopTextArea.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+void SetRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette colors = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colors.setColor(group, role, color);
+    widget->setPalette(colors);
+}
+
+} // namespace
+
+DesktopTextArea::DesktopTextArea(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+ColorGroup DesktopTextArea::TextColor() const
+{
+    return palette().color(QPalette::Text);
+}
+
+void DesktopTextArea::SetTextColor(const ColorGroup &color)
+{
+    SetRole(this, QPalette::Text, color.ToColor());
+}
+
+ColorGroup DesktopTextArea::BackgroundColor() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void DesktopTextArea::SetBackgroundColor(const ColorGroup &color)
+{
+    SetRole(this, QPalette::Base, color.ToColor());
+}
+
+void DesktopTextArea::SetMouseDownHandler(MouseDownHandler handler)
+{
+    mMouseDown = std::move(handler);
+}
+
+void DesktopTextArea::mousePressEvent(QMouseEvent *event)
+{
+    // Presses arrive in viewport coordinates; the handler gets the area's own.
+    const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    if (mMouseDown && mMouseDown(this, at.x(), at.y())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
