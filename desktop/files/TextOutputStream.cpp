@@ -2,12 +2,17 @@
 
 #include "desktop/files/IOException.h"
 
+#include <QFileInfo>
+
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem &file)
 {
     if (file.IsEmpty())
         throw IOException(QStringLiteral("Could not create the file: no file was given"));
     if (file.IsFolder())
         throw IOException(QStringLiteral("Could not create %1: it is a folder").arg(file.NativePath()));
+    // Replacing goes through a rename, which would swap a device or pipe for a plain file.
+    if (file.Exists() && !QFileInfo(file.Path()).isFile())
+        throw IOException(QStringLiteral("Could not create %1: it is not a regular file").arg(file.NativePath()));
     std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file));
     if (!stream->mDevice.open(QIODevice::WriteOnly))
         throw IOException(QStringLiteral("Could not create %1: %2")
