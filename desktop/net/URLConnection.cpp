@@ -77,7 +77,7 @@ void URLConnection::SetAllowCertificateValidation(bool validate)
 void URLConnection::RequestHeader(const QString &name, const QString &value)
 {
     if (name.trimmed().isEmpty() || hasControlBreak(name) || hasControlBreak(value))
-        throw std::invalid_argument(
+        throw std::runtime_error(
             QStringLiteral("Request header \"%1\" has an empty name or contains a line break")
                 .arg(QString(name).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')))
                 .toStdString());

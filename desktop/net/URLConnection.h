@@ -45,7 +45,7 @@ public:
     // Sets a header of every following request; a header of the same name
     // (letter case ignored) is replaced. A line break or NUL in the name or
     // value would let the value write further headers, so it throws
-    // std::invalid_argument.
+    // std::runtime_error.
     void RequestHeader(const QString &name, const QString &value);
     QString RequestHeader(const QString &name) const;
 

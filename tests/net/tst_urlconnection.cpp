@@ -242,7 +242,7 @@ void TestURLConnection::refusesWhatCannotStart()
     try {
         connection.RequestHeader("Authorization", "Bearer sk-secret\r\nX-Injected: 1");
         QFAIL("header with a line break accepted");
-    } catch (const std::invalid_argument &error) {
+    } catch (const std::runtime_error &error) {
         QVERIFY(!QString::fromUtf8(error.what()).contains("sk-secret"));
     }
     QVERIFY(connection.RequestHeader("Authorization").isEmpty());
