@@ -9,6 +9,8 @@
 #include <QSslSocket>
 #endif
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -133,7 +135,7 @@ void URLConnection::Send(const QString &method, const QString &url, std::chrono:
                          mFollowRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
                                           : QNetworkRequest::ManualRedirectPolicy);
     if (timeout.count() > 0)
-        request.setTransferTimeout(static_cast<int>(timeout.count()));
+        request.setTransferTimeout(static_cast<int>(std::min<qint64>(timeout.count(), std::numeric_limits<int>::max())));
 #if QT_CONFIG(ssl)
     if (!mAllowCertificateValidation) {
         QSslConfiguration tls = request.sslConfiguration();
@@ -215,7 +217,9 @@ void URLConnection::OnFinished()
         emit Error(QStringLiteral("The reply from %1 is larger than %2 MiB").arg(url).arg(MaxBodyBytes / (1024 * 1024)));
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         // Qt reports an expired transfer time-out as a cancelled operation.
-        emit Error(QStringLiteral("Network time-out: no reply from %1 within %2 seconds").arg(url, secondsText(mTimeout)));
+        emit Error(mTimeout.count() > 0
+                       ? QStringLiteral("Network time-out: no reply from %1 within %2 seconds").arg(url, secondsText(mTimeout))
+                       : QStringLiteral("Network time-out: no reply from %1").arg(url));
     } else if (isTransportFailure(error, statusAttribute.isValid())) {
         if (error == QNetworkReply::RemoteHostClosedError && statusAttribute.isValid())
             emit Error(QStringLiteral("The reply from %1 was cut short: %2").arg(url, errorText));
