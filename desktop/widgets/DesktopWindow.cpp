@@ -34,7 +34,6 @@ void DesktopWindow::AddControl(QObject *object, const QString &name)
     if (!mControls.contains(name))
         mNames << name;
     mControls.insert(name, object);
-    connect(object, &QObject::destroyed, this, [this](QObject *gone) { mAnchors.remove(gone); });
 }
 
 QObject *DesktopWindow::ControlByName(const QString &name) const
@@ -116,8 +115,10 @@ void DesktopWindow::SetHasTitleBar(bool has)
 
 void DesktopWindow::Show()
 {
+    const bool wasVisible = isVisible();
     show();
-    raise();
+    if (wasVisible)
+        raise(); // an open window comes to the front
     activateWindow();
 }
 
@@ -167,7 +168,7 @@ void DesktopWindow::SetVisibleAfterConstruct(bool visible)
 void DesktopWindow::RememberControlGeometry(QWidget *control)
 {
     const QSize content = mContent->isVisible() ? mContent->size() : mContentSize;
-    mAnchors.insert(control, Anchor{control->geometry(), content});
+    mAnchors.insert(control, Anchor{control, control->geometry(), content});
 }
 
 DesktopWindow *DesktopWindow::OwnerOf(const QWidget *control)
@@ -272,10 +273,12 @@ void DesktopWindow::UpdateBackground()
 void DesktopWindow::ApplyLocks()
 {
     const QSize now = mContent->size();
-    for (auto it = mAnchors.constBegin(); it != mAnchors.constEnd(); ++it) {
-        auto *control = qobject_cast<QWidget *>(const_cast<QObject *>(it.key()));
-        if (!control)
+    for (auto it = mAnchors.begin(); it != mAnchors.end();) {
+        QWidget *control = it->control;
+        if (!control) {
+            it = mAnchors.erase(it); // the control is gone
             continue;
+        }
         const QVariant left = control->property("LockLeft");
         const QVariant top = control->property("LockTop");
         // Unset locks behave like a control pinned to the top left.
@@ -297,6 +300,7 @@ void DesktopWindow::ApplyLocks()
         else if (lockBottom)
             place.moveTop(place.top() + dh);
         control->setGeometry(place);
+        ++it;
     }
 }
 

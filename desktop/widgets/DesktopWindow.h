@@ -144,6 +144,7 @@ public:
 private:
     struct Anchor
     {
+        QPointer<QWidget> control;
         QRect designRect;
         QSize designContent;
     };
