@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "desktop/widgets/DesignSettings.h"
+
 #include <QString>
-#include <QVariant>
 
 // The main window's design-time settings: one ordered list per object, applied
 // once when the window is built. Each function returns the list of the object
 // it is named after, entry by entry in the order they are applied.
 namespace winMainDesign {
 
-using Settings = QList<QPair<QString, QVariant>>;
+using Settings = DesignSettings;
 
 Settings Window();
 Settings Groq(const QString &apiKey);

@@ -1,0 +1,20 @@
+// Stand-ins for handlers whose real implementation is still being written elsewhere
+// (quick build in generator/, AI generation in ai/, the About and License Agreement
+// windows in ui/about and ui/license). Each does nothing, so the program links and the
+// window can be built meanwhile. Delete a stand-in when its real handler lands.
+
+#include "ui/mainwindow/winMain.h"
+
+// Waiting for the quick generator.
+void winMain::btnGenerateQuick_Pressed(DesktopCustomButton *) {}
+void winMain::GenerateQuickTags() {}
+
+// Waiting for the AI generation.
+void winMain::btnGenerateAI_Pressed(DesktopCustomButton *) {}
+void winMain::Groq_ResponseReceived(GroqAPI *, const QString &, const JSONItem &) {}
+void winMain::Groq_ErrorReceived(GroqAPI *, const QString &, int, const QString &) {}
+void winMain::Groq_Error(GroqAPI *, const QString &) {}
+
+// Waiting for the About and License Agreement windows.
+bool winMain::_HelpAbout_Action() { return false; }
+bool winMain::_HelpLicenseAgreement_Action() { return false; }
