@@ -33,13 +33,18 @@ int RunEventLoop(App &app, DesktopWindow *defaultWindow)
     return code;
 }
 
+DesktopWindow *OpenMainWindow()
+{
+    // A bare window stands in until the main window class is built.
+    auto *main = new DesktopWindow();
+    main->SetTitle(QStringLiteral("Quillora"));
+    main->SetMenuBar(MainMenuBar::Instance());
+    return main;
+}
+
 int RunQuillora(int argc, char **argv)
 {
     App app(argc, argv);
     PrepareApp(app);
-    // The main window arrives with its own engineer; until then a bare window stands in.
-    auto *main = new DesktopWindow();
-    main->SetTitle(QStringLiteral("Quillora"));
-    main->SetMenuBar(MainMenuBar::Instance());
-    return RunEventLoop(app, main);
+    return RunEventLoop(app, OpenMainWindow());
 }

@@ -10,6 +10,9 @@ int RunQuillora(int argc, char **argv);
 // type and the shared menu bar.
 void PrepareApp(App &app);
 
+// Builds the program's default window, the main window.
+DesktopWindow *OpenMainWindow();
+
 // Shows `defaultWindow` and runs the event loop until the program quits; closing that
 // window, or File > Exit, ends it at once with exit code 0, whatever else is open.
 int RunEventLoop(App &app, DesktopWindow *defaultWindow);

@@ -1,0 +1,89 @@
+#include "app/App.h"
+#include "app/AppTestMain.h"
+#include "app/FileTypeGroup1.h"
+#include "app/MainMenuBar.h"
+#include "app/Startup.h"
+#include "desktop/widgets/DesktopWindow.h"
+
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void applicationObjectAndVersionData()
+    {
+        App *app = App::Instance();
+        QCOMPARE(app->MajorVersion(), 1);
+        QCOMPARE(app->MinorVersion(), 4);
+        QCOMPARE(app->BugVersion(), 0);
+        QCOMPARE(app->NonReleaseVersion(), 0);
+        QCOMPARE(app->StageCode(), App::Final);
+        QCOMPARE(app->ShortVersion(), QStringLiteral("1.4.0.0"));
+        QCOMPARE(app->LongVersion(), QStringLiteral("Norvale Software"));
+        QVERIFY(app->PackageInfo().isEmpty());
+        QCOMPARE(App::ExecutableFile().DisplayName(), QStringLiteral("tst_startup"));
+        QVERIFY(App::ExecutableFile().Exists());
+        QCOMPARE(app->MenuBar(), MainMenuBar::Instance());
+    }
+
+    void textFileType()
+    {
+        QCOMPARE(FileTypeGroup1::Text().Name(), QStringLiteral("Text"));
+        QCOMPARE(FileTypeGroup1::Text().Extensions(), QStringList{QStringLiteral(".txt")});
+        QCOMPARE(&FileTypeGroup1::Text(), &FileTypeGroup1::Text());
+    }
+
+    void quittingEndsTheLoopWithZero_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("otherWindowOpen");
+        QTest::addRow("File > Exit") << "exit" << false;
+        QTest::addRow("File > Exit, another window open") << "exit" << true;
+        QTest::addRow("closing the main window") << "close" << false;
+        QTest::addRow("closing it, another window open") << "close" << true;
+    }
+    void quittingEndsTheLoopWithZero()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, otherWindowOpen);
+        App *app = App::Instance();
+        QPointer<DesktopWindow> main = new DesktopWindow();
+        main->SetMenuBar(MainMenuBar::Instance());
+        QPointer<DesktopWindow> other;
+        if (otherWindowOpen) {
+            other = new DesktopWindow();
+            other->Show();
+        }
+
+        bool quitRan = false;
+        QTimer::singleShot(0, app, [&] {
+            quitRan = true;
+            if (how == QLatin1String("exit"))
+                MainMenuBar::Instance()->Item(QStringLiteral("FileQuit"))->trigger();
+            else
+                main->Close();
+        });
+        const int code = RunEventLoop(*app, main);
+
+        QVERIFY(quitRan);
+        QCOMPARE(code, 0);
+        QVERIFY(main.isNull());
+        delete other.data();
+    }
+
+    void defaultWindowIsTheMainWindow()
+    {
+        App *app = App::Instance();
+        QPointer<DesktopWindow> main = OpenMainWindow();
+        QVERIFY(main);
+        QCOMPARE(main->windowTitle(), QStringLiteral("Quillora"));
+        QCOMPARE(main->MenuBar(), static_cast<DesktopMenuBar *>(MainMenuBar::Instance()));
+        QTimer::singleShot(0, app, [&] { main->Close(); });
+        QCOMPARE(RunEventLoop(*app, main), 0);
+    }
+};
+
+QUILLORA_APP_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
