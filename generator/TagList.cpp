@@ -1,50 +1,256 @@
 #include "generator/TagList.h"
 
-namespace {
+#include <mutex>
 
 // Two values are duplicates when their upper-case forms are equal ignoring
 // letter case. Case folding the upper-case form gives one key per class of
-// such values (both steps map character by character after upper-casing),
-// so a hash lookup finds exactly what a scan of the list would.
-QString duplicateKey(const QString &trimmed)
+// such values, so comparing keys finds exactly what comparing the upper-case
+// forms would. The key is never built: it is hashed and compared as it is
+// read, so a repeated word costs no allocation.
+
+namespace {
+
+// Up to three characters: the longest upper case of one character (ΐ -> Ϊ́).
+struct Expansion
 {
-    QString key(trimmed.size(), Qt::Uninitialized);
-    QChar *out = key.data();
-    for (QChar c : trimmed) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return trimmed.toUpper().toCaseFolded();
-        *out++ = QChar(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
+    char16_t units[3];
+    int count;
+};
+
+struct KeyPage
+{
+    char16_t key[0x100]; // 0 when the character expands
+    Expansion expansion[0x100];
+};
+
+// The key of a character from 0x80 up that is not a surrogate; the table is
+// filled a page of 256 characters at a time on first use.
+const KeyPage &keyPage(char16_t c)
+{
+    static KeyPage pages[0x100];
+    static std::once_flag pageReady[0x100];
+    const unsigned page = c >> 8;
+    std::call_once(pageReady[page], [page] {
+        KeyPage &target = pages[page];
+        for (unsigned offset = 0; offset < 0x100; ++offset) {
+            const char16_t u = char16_t((page << 8) | offset);
+            if (QChar::isSurrogate(u))
+                continue;
+            const QString key = QString(QChar(u)).toUpper().toCaseFolded();
+            if (key.size() == 1) {
+                target.key[offset] = key.at(0).unicode();
+            } else {
+                Q_ASSERT(key.size() <= 3);
+                Expansion &expansion = target.expansion[offset];
+                expansion.count = int(qMin<qsizetype>(key.size(), 3));
+                for (int i = 0; i < expansion.count; ++i)
+                    expansion.units[i] = key.at(i).unicode();
+            }
+        }
+    });
+    return pages[page];
+}
+
+// Reads the key of a text one UTF-16 unit at a time, without building it:
+// the key of a text is the keys of its characters in order, so characters can
+// be converted one at a time. A lone surrogate is the exception (upper-casing
+// the whole text treats it differently depending on what stands around it),
+// so a text holding one is marked and keyed as a whole.
+class KeyReader
+{
+public:
+    explicit KeyReader(QStringView text) : mText(text) {}
+
+    bool atEnd() const { return mPendingCount == 0 && mPosition == mText.size(); }
+    bool hitLoneSurrogate() const { return mLoneSurrogate; }
+
+    char16_t next()
+    {
+        if (mPendingCount == 0) {
+            const char16_t c = mText[mPosition].unicode();
+            if (c < 0x80) {
+                ++mPosition;
+                return c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c;
+            }
+        }
+        return nextSlow();
+    }
+
+private:
+    Q_NEVER_INLINE char16_t nextSlow()
+    {
+        if (mPendingCount > 0) {
+            --mPendingCount;
+            return mPending[mPendingNext++];
+        }
+        const char16_t c = mText[mPosition++].unicode();
+        if (QChar::isSurrogate(c))
+            return nextFromSurrogate(c);
+        const KeyPage &page = keyPage(c);
+        const char16_t key = page.key[c & 0xff];
+        if (key != 0)
+            return key;
+        const Expansion &expansion = page.expansion[c & 0xff];
+        queue(expansion.units + 1, expansion.count - 1);
+        return expansion.units[0];
+    }
+
+    char16_t nextFromSurrogate(char16_t high)
+    {
+        if (!QChar::isHighSurrogate(high) || mPosition == mText.size() || !mText[mPosition].isLowSurrogate()) {
+            mLoneSurrogate = true;
+            return high;
+        }
+        const char32_t key = QChar::toCaseFolded(QChar::toUpper(QChar::surrogateToUcs4(high, mText[mPosition++])));
+        if (!QChar::requiresSurrogates(key))
+            return char16_t(key);
+        const char16_t low = QChar::lowSurrogate(key);
+        queue(&low, 1);
+        return QChar::highSurrogate(key);
+    }
+
+    void queue(const char16_t *units, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            mPending[i] = units[i];
+        mPendingCount = count;
+        mPendingNext = 0;
+    }
+
+    QStringView mText;
+    qsizetype mPosition = 0;
+    char16_t mPending[2] = {};
+    int mPendingCount = 0;
+    int mPendingNext = 0;
+    bool mLoneSurrogate = false;
+};
+
+// The key of a text that holds a lone surrogate: its upper case, folded one
+// UTF-16 unit at a time with surrogate pairs joined, as the case-ignoring
+// comparison of two texts does.
+QString wholeTextKey(QStringView value)
+{
+    // Upper-cased through a copy, not in place: the two treat a lone
+    // surrogate differently, and the list compares like the copying form.
+    const QString text = value.toString();
+    QString key = text.toUpper();
+    char16_t previous = 0;
+    for (QChar &unit : key) {
+        const char16_t u = unit.unicode();
+        char32_t codePoint = u;
+        if (QChar::isLowSurrogate(u) && QChar::isHighSurrogate(previous))
+            codePoint = QChar::surrogateToUcs4(previous, u);
+        previous = u;
+        const char32_t folded = QChar::toCaseFolded(codePoint);
+        unit = QChar(QChar::requiresSurrogates(folded) ? QChar::lowSurrogate(folded) : char16_t(folded));
     }
     return key;
 }
 
-} // namespace
-
-bool TagList::contains(const QString &value) const
+std::size_t hashUnits(std::size_t hash, char16_t unit)
 {
-    const QString trimmed = value.trimmed();
-    return !trimmed.isEmpty() && mKeys.contains(duplicateKey(trimmed));
+    return (hash ^ unit) * 0x100000001b3ULL;
 }
 
-void AddUnique(TagList &list, const QString &value)
+const std::size_t hashStart = 0xcbf29ce484222325ULL;
+
+std::size_t keyHash(QStringView value)
 {
-    QString trimmed = value.trimmed();
+    std::size_t hash = hashStart;
+    KeyReader reader(value);
+    while (!reader.atEnd())
+        hash = hashUnits(hash, reader.next());
+    if (!reader.hitLoneSurrogate())
+        return hash;
+    hash = hashStart;
+    for (QChar unit : wholeTextKey(value))
+        hash = hashUnits(hash, unit.unicode());
+    return hash;
+}
+
+bool sameKey(QStringView a, QStringView b)
+{
+    KeyReader readerA(a);
+    KeyReader readerB(b);
+    while (!readerA.atEnd() && !readerB.atEnd()) {
+        if (readerA.next() != readerB.next())
+            break;
+    }
+    const bool equal = readerA.atEnd() && readerB.atEnd();
+    if (!readerA.hitLoneSurrogate() && !readerB.hitLoneSurrogate())
+        return equal;
+    return wholeTextKey(a) == wholeTextKey(b);
+}
+
+std::size_t slotIndex(std::size_t hash, std::size_t mask)
+{
+    // Spread the high bits down: the index uses only the low ones.
+    return (hash ^ (hash >> 29) ^ (hash >> 47)) & mask;
+}
+
+} // namespace
+
+std::size_t TagList::findSlot(QStringView trimmed, std::size_t hash) const
+{
+    const std::size_t mask = mSlots.size() - 1;
+    for (std::size_t index = slotIndex(hash, mask);; index = (index + 1) & mask) {
+        const Slot &slot = mSlots[index];
+        if (slot.entry < 0 || (slot.hash == hash && sameKey(mValues.at(slot.entry), trimmed)))
+            return index;
+    }
+}
+
+void TagList::growTable()
+{
+    std::vector<Slot> old(mSlots.empty() ? 16 : mSlots.size() * 2);
+    old.swap(mSlots);
+    const std::size_t mask = mSlots.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.entry < 0)
+            continue;
+        std::size_t index = slotIndex(slot.hash, mask);
+        while (mSlots[index].entry >= 0)
+            index = (index + 1) & mask;
+        mSlots[index] = slot;
+    }
+}
+
+bool TagList::contains(QStringView value) const
+{
+    const QStringView trimmed = value.trimmed();
+    if (trimmed.isEmpty() || mSlots.empty())
+        return false;
+    return mSlots[findSlot(trimmed, keyHash(trimmed))].entry >= 0;
+}
+
+void AddUnique(TagList &list, QStringView value)
+{
+    const QStringView trimmed = value.trimmed();
     if (trimmed.isEmpty())
         return;
-    QString key = duplicateKey(trimmed);
-    if (list.mKeys.contains(key))
+    // At most half full, so probe runs stay short.
+    if ((std::size_t(list.mValues.size()) + 1) * 2 > list.mSlots.size())
+        list.growTable();
+    const std::size_t hash = keyHash(trimmed);
+    TagList::Slot &slot = list.mSlots[list.findSlot(trimmed, hash)];
+    if (slot.entry >= 0)
         return;
-    list.mKeys.insert(std::move(key));
-    list.mValues.append(std::move(trimmed));
+    slot.hash = hash;
+    slot.entry = int(list.mValues.size());
+    list.mValues.append(trimmed.toString());
 }
 
 QString JoinValues(const QStringList &values, const QString &separator)
 {
+    qsizetype size = 0;
+    for (const QString &value : values)
+        size += value.size() + separator.size();
+
     QString result;
+    result.reserve(size);
     bool first = true;
     for (const QString &value : values) {
-        if (value.trimmed().isEmpty())
+        if (QStringView(value).trimmed().isEmpty())
             continue;
         if (!first)
             result += separator;

@@ -1,13 +1,17 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <cstddef>
+#include <vector>
 
 // An ordered list of tags without duplicates: every entry is trimmed, not
-// empty, and no two entries are equal when letter case is ignored. Entries
-// keep the order and letter case of their first addition and are never
-// removed. The list grows only through AddUnique.
+// empty, and no two entries are equal when letter case is ignored (their
+// upper-case forms compared without regard to case). Entries keep the order
+// and letter case of their first addition and are never removed. The list
+// grows only through AddUnique.
 class TagList
 {
 public:
@@ -17,23 +21,38 @@ public:
     const QString &at(int index) const { return mValues.at(index); }
 
     // True when an entry equals the trimmed value regardless of letter case.
-    bool contains(const QString &value) const;
+    bool contains(QStringView value) const;
 
     QStringList::const_iterator begin() const { return mValues.cbegin(); }
     QStringList::const_iterator end() const { return mValues.cend(); }
 
 private:
-    friend void AddUnique(TagList &list, const QString &value);
+    friend void AddUnique(TagList &list, QStringView value);
+
+    struct Slot
+    {
+        std::size_t hash = 0;
+        int entry = -1; // index into mValues, or -1 when the slot is free
+    };
+
+    // The slot that holds the entry equal to the trimmed value, or the free
+    // slot where it would go.
+    std::size_t findSlot(QStringView trimmed, std::size_t hash) const;
+    void growTable();
 
     QStringList mValues;
-    // The duplicate key of every entry, so that a long paste builds in
-    // linear time instead of rescanning the list for each word.
-    QSet<QString> mKeys;
+    // A hash table over the entries, so that a long paste builds in linear
+    // time instead of comparing each word with every entry.
+    std::vector<Slot> mSlots;
 };
 
 // Appends the trimmed value unless it is blank or an entry equal to it
 // regardless of letter case is present.
-void AddUnique(TagList &list, const QString &value);
+void AddUnique(TagList &list, QStringView value);
+inline void AddUnique(TagList &list, const QString &value)
+{
+    AddUnique(list, QStringView(value));
+}
 
 // The non-blank entries, in order and untrimmed, with the separator between
 // each two.

@@ -64,11 +64,15 @@ void TestTagList::addUniqueDistinctValues()
 // value and of every entry, ignoring letter case.
 void TestTagList::addUniqueMatchesWholeListScan()
 {
-    const QStringList pieces{"a", "A", "b", "ß", "SS", "ss", "ı", "I", "i", "İ", "\u212A", "k",
-                             "é", "É", "ǅ", "ǆ", "Ǆ", "Σ", "ς", "σ", "😀", " ", "-", "ﬀ", "FF"};
+    // Letters whose upper case is longer (ß, ﬃ, ΐ, ŉ), letters equal to
+    // others only after upper-casing (ı, ſ, the Kelvin sign, ς), letters outside
+    // the basic plane with a case (𐐀 𐐨), emoji, a lone surrogate and blanks.
+    const QStringList pieces{"a", "A", "b", "ß", "SS", "ss", "s", "ſ", "ı", "I", "i", "İ", "\u212A", "k",
+                             "é", "É", "ǅ", "ǆ", "Ǆ", "Σ", "ς", "σ", "ﬃ", "FFI", "ΐ", "ŉ", "ʼN", "😀",
+                             "𐐀", "𐐨", QString(QChar(0xD800)), " ", "-"};
     QRandomGenerator random(4711);
     QStringList values;
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         QString value;
         const int length = int(random.bounded(1, 4));
         for (int j = 0; j < length; ++j)

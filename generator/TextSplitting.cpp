@@ -1,0 +1,59 @@
+#include "generator/TextSplitting.h"
+
+namespace {
+
+// CR LF, CR and LF each become a single blank.
+QString joinLines(QStringView phrase)
+{
+    QString joined;
+    joined.reserve(phrase.size());
+    for (qsizetype i = 0; i < phrase.size(); ++i) {
+        const QChar c = phrase[i];
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < phrase.size() && phrase[i + 1] == QLatin1Char('\n'))
+                ++i;
+            joined += QLatin1Char(' ');
+        } else if (c == QLatin1Char('\n')) {
+            joined += QLatin1Char(' ');
+        } else {
+            joined += c;
+        }
+    }
+    return joined;
+}
+
+} // namespace
+
+void AppendWordTokens(const QString &text, TagList &list)
+{
+    // Splitting at every run of separators finds the same words as turning
+    // the separators into blanks, collapsing the blanks and splitting at them.
+    ForEachWord(text, [&list](QStringView word) {
+        AddUnique(list, word);
+        return true;
+    });
+}
+
+void AppendPhrases(const QString &text, TagList &list)
+{
+    const QStringView view(text);
+    const qsizetype size = view.size();
+    qsizetype start = 0;
+    bool hasLineEnding = false;
+    for (qsizetype i = 0; i <= size; ++i) {
+        const char16_t c = i < size ? view[i].unicode() : u',';
+        if (c == u'\r' || c == u'\n') {
+            hasLineEnding = true;
+            continue;
+        }
+        if (c != u',' && c != u';')
+            continue;
+        const QStringView phrase = view.sliced(start, i - start);
+        if (hasLineEnding)
+            AddUnique(list, joinLines(phrase));
+        else
+            AddUnique(list, phrase);
+        start = i + 1;
+        hasLineEnding = false;
+    }
+}
