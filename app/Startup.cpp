@@ -4,6 +4,7 @@
 #include "app/FileTypeGroup1.h"
 #include "app/MainMenuBar.h"
 #include "desktop/widgets/DesktopWindow.h"
+#include "ui/mainwindow/winMain.h"
 
 #include <QPointer>
 
@@ -27,7 +28,8 @@ int RunEventLoop(App &app, DesktopWindow *defaultWindow)
     // still ends the program.
     app.setQuitOnLastWindowClosed(false);
     QObject::connect(defaultWindow, &DesktopWindow::Closing, &app, [] { QCoreApplication::exit(0); });
-    defaultWindow->Show();
+    if (!defaultWindow->isVisible())
+        defaultWindow->Show();
     const int code = app.exec();
     delete window.data();
     return code;
@@ -35,11 +37,7 @@ int RunEventLoop(App &app, DesktopWindow *defaultWindow)
 
 DesktopWindow *OpenMainWindow()
 {
-    // A bare window stands in until the main window class is built.
-    auto *main = new DesktopWindow();
-    main->SetTitle(QStringLiteral("Quillora"));
-    main->SetMenuBar(MainMenuBar::Instance());
-    return main;
+    return winMain::Instance();
 }
 
 int RunQuillora(int argc, char **argv)

@@ -10,7 +10,7 @@ int RunQuillora(int argc, char **argv);
 // type and the shared menu bar.
 void PrepareApp(App &app);
 
-// Builds the program's default window, the main window.
+// The program's default window: the main window, built and shown.
 DesktopWindow *OpenMainWindow();
 
 // Shows `defaultWindow` and runs the event loop until the program quits; closing that

@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "desktop/widgets/DesktopWindow.h"
+#include "ui/mainwindow/winMain.h"
 
 #include <QtTest>
 
@@ -73,15 +74,33 @@ private slots:
         delete other.data();
     }
 
+    void defaultWindowIsTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("File > Exit") << "exit";
+        QTest::addRow("closing it") << "close";
+    }
     void defaultWindowIsTheMainWindow()
     {
+        QFETCH(QString, how);
         App *app = App::Instance();
         QPointer<DesktopWindow> main = OpenMainWindow();
-        QVERIFY(main);
+        QVERIFY(qobject_cast<winMain *>(main));
+        QCOMPARE(main.data(), winMain::Instance());
         QCOMPARE(main->windowTitle(), QStringLiteral("Quillora"));
         QCOMPARE(main->MenuBar(), static_cast<DesktopMenuBar *>(MainMenuBar::Instance()));
-        QTimer::singleShot(0, app, [&] { main->Close(); });
+
+        bool shownWhileRunning = false;
+        QTimer::singleShot(0, app, [&] {
+            shownWhileRunning = main->isVisible();
+            if (how == QLatin1String("exit"))
+                main->MenuBar()->Item(QStringLiteral("FileQuit"))->trigger();
+            else
+                main->Close();
+        });
         QCOMPARE(RunEventLoop(*app, main), 0);
+        QVERIFY(shownWhileRunning);
+        QVERIFY(main.isNull());
     }
 };
 
