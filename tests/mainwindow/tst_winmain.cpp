@@ -1,0 +1,524 @@
+// The main window's behaviour: opening, busy state, content types, placeholders, copy,
+// save, the user guide, the API key lookup and quitting.
+
+#include "app/AppTestMain.h"
+#include "chatclient/GroqAPI.h"
+#include "desktop/files/FolderItem.h"
+#include "desktop/widgets/Clipboard.h"
+#include "desktop/widgets/DesktopCustomButton.h"
+#include "desktop/widgets/DesktopLabel.h"
+#include "desktop/widgets/DesktopMenuBar.h"
+#include "desktop/widgets/DesktopPopupMenu.h"
+#include "desktop/widgets/DesktopTextArea.h"
+#include "desktop/widgets/DesktopTextField.h"
+#include "desktop/widgets/MessageBox.h"
+#include "desktop/widgets/SaveFileDialog.h"
+#include "desktop/widgets/ShowURL.h"
+#include "ui/mainwindow/TagsFile.h"
+#include "ui/mainwindow/winMain.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kDescriptionPlaceholder = QStringLiteral("Hook, story, line...");
+const QString kKeywordsPlaceholder = QStringLiteral("Enter keywords, key phrase, and/or key line...");
+
+QString ReadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<unreadable>");
+    return QString::fromUtf8(file.readAll());
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestWinMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openingOutcome();
+    void setBusyState_data();
+    void setBusyState();
+    void populatingAgainKeepsThreeRows();
+    void accessorsFallBackOnBlankValues();
+    void selectingARow_data();
+    void selectingARow();
+    void selectionOutsideTheRowsChangesNothing();
+    void placeholderClick_data();
+    void placeholderClick();
+    void copyButtonsCopyWholeUntrimmedText();
+    void saveWritesTagsFile();
+    void saveReplacesExistingFile();
+    void saveCancelledWritesNothing();
+    void saveFailureKeepsOldFileAndTellsWhy();
+    void userGuideOpensFileBesideExecutable();
+    void keyLookup_data();
+    void keyLookup();
+    void keyLookupLooksAgainUntilFoundThenKeepsKey();
+    void closingOrExitQuitsWithZero_data();
+    void closingOrExitQuitsWithZero();
+
+private:
+    std::unique_ptr<winMain> mWindow;
+    QTemporaryDir mNoKeyFolder;
+    QStringList mMessages;
+    QStringList mSuggestedNames;
+    std::optional<FolderItem> mSaveAnswer;
+};
+
+void TestWinMain::initTestCase()
+{
+    QVERIFY(mNoKeyFolder.isValid());
+    winMain::SetKeyFileFolderForTesting(FolderItem(mNoKeyFolder.path()));
+    qunsetenv("GROQ_API_KEY");
+    MessageBox::SetTestHandler([this](const QString &text) { mMessages << text; });
+    SaveFileDialog::SetTestHandler([this](const SaveFileDialog &dialog) {
+        mSuggestedNames << dialog.SuggestedFileName();
+        return mSaveAnswer;
+    });
+}
+
+void TestWinMain::init()
+{
+    mMessages.clear();
+    mSuggestedNames.clear();
+    mSaveAnswer.reset();
+    winMain::SetKeyFileFolderForTesting(FolderItem(mNoKeyFolder.path()));
+    mWindow = std::make_unique<winMain>();
+    mWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void TestWinMain::cleanup()
+{
+    mWindow.reset();
+}
+
+void TestWinMain::openingOutcome()
+{
+    DesktopPopupMenu *popup = mWindow->popupVideoType();
+    QCOMPARE(popup->RowCount(), 3);
+    QCOMPARE(popup->RowTextAt(0), QString("Music Track"));
+    QCOMPARE(popup->RowTextAt(1), QString("Music Video"));
+    QCOMPARE(popup->RowTextAt(2), QString("Other Video"));
+    QCOMPARE(popup->SelectedRowIndex(), 1);
+    QCOMPARE(mWindow->SelectedVideoType(), QString("Music Video"));
+    QCOMPARE(mWindow->SelectedVideoTypeKey(), QString("music-video"));
+
+    // "Ready for input" replaced the "Focus: " text of the selection.
+    QCOMPARE(mWindow->lblStatus()->text(), QString("Ready for input"));
+    QVERIFY(!mWindow->mIsBusy);
+    QVERIFY(mWindow->btnGenerateQuick()->isEnabled());
+    QVERIFY(mWindow->btnGenerateAI()->isEnabled());
+    QCOMPARE(mWindow->focusWidget(), static_cast<QWidget *>(popup));
+
+    QCOMPARE(mWindow->mAIRetryCount, 0);
+    QVERIFY(!mWindow->mAwaitingAI);
+    QVERIFY(mWindow->mCachedGroqKey.isEmpty());
+    QVERIFY(mWindow->isVisible());
+}
+
+void TestWinMain::setBusyState_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("status");
+
+    QTest::addRow("busy with text") << true << "Requesting AI inspiration..." << "Requesting AI inspiration...";
+    QTest::addRow("busy, blank text") << true << "  \t" << "Working...";
+    QTest::addRow("idle, empty text") << false << "" << "Ready";
+    QTest::addRow("idle text kept untrimmed") << false << "  AI tags ready  " << "  AI tags ready  ";
+}
+
+void TestWinMain::setBusyState()
+{
+    QFETCH(bool, busy);
+    QFETCH(QString, message);
+    QFETCH(QString, status);
+
+    mWindow->txtTikTokHashtags()->setPlainText("#Kept");
+    mWindow->SetBusyState(busy, message);
+
+    QCOMPARE(mWindow->mIsBusy, busy);
+    QCOMPARE(mWindow->btnGenerateQuick()->isEnabled(), !busy);
+    QCOMPARE(mWindow->btnGenerateAI()->isEnabled(), !busy);
+    QCOMPARE(mWindow->lblStatus()->text(), status);
+    // Nothing else moves: copy and save stay available, results stay.
+    QVERIFY(mWindow->btnCopyTikTok()->isEnabled());
+    QVERIFY(mWindow->btnCopyYouTube()->isEnabled());
+    QVERIFY(mWindow->btnSaveToFile()->isEnabled());
+    QVERIFY(mWindow->popupVideoType()->isEnabled());
+    QCOMPARE(mWindow->txtTikTokHashtags()->toPlainText(), QString("#Kept"));
+
+    // A disabled generate button raises nothing: a busy window ignores clicks.
+    QSignalSpy pressed(mWindow->btnGenerateAI(), &DesktopCustomButton::Pressed);
+    QTest::mouseClick(mWindow->btnGenerateAI(), Qt::LeftButton);
+    QCOMPARE(pressed.count(), busy ? 0 : 1);
+}
+
+void TestWinMain::populatingAgainKeepsThreeRows()
+{
+    mWindow->popupVideoType()->SetSelectedRowIndex(2);
+    mWindow->PopulateVideoTypes();
+    QCOMPARE(mWindow->popupVideoType()->RowCount(), 3);
+    QCOMPARE(mWindow->popupVideoType()->SelectedRowIndex(), 1);
+    QCOMPARE(mWindow->lblStatus()->text(), QString("Focus: Music Video"));
+    QCOMPARE(mWindow->SelectedVideoTypeKey(), QString("music-video"));
+}
+
+void TestWinMain::accessorsFallBackOnBlankValues()
+{
+    mWindow->mSelectedVideoType.clear();
+    mWindow->mVideoTypeKey.clear();
+    QCOMPARE(mWindow->SelectedVideoType(), QString("Music Track"));
+    QCOMPARE(mWindow->SelectedVideoTypeKey(), QString("music-track"));
+
+    mWindow->mSelectedVideoType = " \t ";
+    mWindow->mVideoTypeKey = "   ";
+    QCOMPARE(mWindow->SelectedVideoType(), QString("Music Track"));
+    QCOMPARE(mWindow->SelectedVideoTypeKey(), QString("music-track"));
+
+    // Stored values come back exactly, surrounding blanks included.
+    mWindow->mSelectedVideoType = " Music Video ";
+    mWindow->mVideoTypeKey = " music-video ";
+    QCOMPARE(mWindow->SelectedVideoType(), QString(" Music Video "));
+    QCOMPARE(mWindow->SelectedVideoTypeKey(), QString(" music-video "));
+}
+
+void TestWinMain::selectingARow_data()
+{
+    QTest::addColumn<QString>("rowText");
+    QTest::addColumn<QVariant>("tag"); // a QStringList of label and key makes a proper row
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("key");
+
+    QTest::addRow("other video") << "Other Video" << QVariant(QStringList{"Other Video", "other-video"})
+                                 << "Other Video" << "other-video";
+    QTest::addRow("music track") << "Music Track" << QVariant(QStringList{"Music Track", "music-track"})
+                                 << "Music Track" << "music-track";
+    QTest::addRow("row without tag") << "Podcast" << QVariant() << "Music Track" << "music-track";
+    QTest::addRow("tag that is no pair") << "Podcast" << QVariant("podcast") << "Music Track" << "music-track";
+    QTest::addRow("blank label, own key") << "?" << QVariant(QStringList{"  ", "live-set"}) << "Music Track"
+                                          << "live-set";
+    QTest::addRow("both blank") << "?" << QVariant(QStringList{"", " "}) << "Music Track" << "music-track";
+    QTest::addRow("blank key: only the first blank becomes a dash")
+        << "Live Music Show" << QVariant(QStringList{"Live Music Show", ""}) << "Live Music Show"
+        << "live-music show";
+}
+
+void TestWinMain::selectingARow()
+{
+    QFETCH(QString, rowText);
+    QFETCH(QVariant, tag);
+    QFETCH(QString, label);
+    QFETCH(QString, key);
+
+    DesktopPopupMenu *popup = mWindow->popupVideoType();
+    popup->RemoveAllRows();
+    if (tag.metaType() == QMetaType::fromType<QStringList>())
+        mWindow->AddVideoType(tag.toStringList().at(0), tag.toStringList().at(1));
+    else
+        popup->AddRow(rowText, tag);
+
+    mWindow->txtYouTubeTags()->setPlainText("tags, stay");
+    mWindow->SetBusyState(true, "Requesting AI inspiration...");
+
+    // As the user would: through the popup, which raises SelectionChanged.
+    popup->SetSelectedRowIndex(0);
+
+    QCOMPARE(mWindow->mSelectedVideoType, label);
+    QCOMPARE(mWindow->mVideoTypeKey, key);
+    QCOMPARE(mWindow->SelectedVideoType(), label);
+    QCOMPARE(mWindow->SelectedVideoTypeKey(), key);
+    QCOMPARE(mWindow->lblStatus()->text(), "Focus: " + label);
+    // Only the status line changes: busy state and results stay.
+    QVERIFY(mWindow->mIsBusy);
+    QVERIFY(!mWindow->btnGenerateQuick()->isEnabled());
+    QCOMPARE(mWindow->txtYouTubeTags()->toPlainText(), QString("tags, stay"));
+}
+
+void TestWinMain::selectionOutsideTheRowsChangesNothing()
+{
+    mWindow->SetBusyState(false, "Quick tags built");
+    mWindow->popupVideoType()->SetSelectedRowIndex(-1);
+    QCOMPARE(mWindow->popupVideoType()->SelectedRowIndex(), -1);
+    mWindow->UpdateSelectedVideoType();
+
+    QCOMPARE(mWindow->mSelectedVideoType, QString("Music Video"));
+    QCOMPARE(mWindow->mVideoTypeKey, QString("music-video"));
+    QCOMPARE(mWindow->lblStatus()->text(), QString("Quick tags built"));
+}
+
+void TestWinMain::placeholderClick_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::addRow("description placeholder") << "txtDescription" << kDescriptionPlaceholder << true;
+    QTest::addRow("description placeholder in capitals") << "txtDescription" << kDescriptionPlaceholder.toUpper()
+                                                         << true;
+    QTest::addRow("description edited") << "txtDescription" << kDescriptionPlaceholder + " my hook" << false;
+    QTest::addRow("keywords placeholder") << "txtKeywords" << kKeywordsPlaceholder << true;
+    QTest::addRow("keywords edited") << "txtKeywords" << "lofi, chill" << false;
+    QTest::addRow("keywords empty") << "txtKeywords" << "" << false;
+}
+
+void TestWinMain::placeholderClick()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, text);
+    QFETCH(bool, cleared);
+
+    auto *input = mWindow->ObjectNamed<DesktopTextArea>(area);
+    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+    input->setPlainText(text);
+
+    QTest::mouseClick(input->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+
+    QCOMPARE(input->toPlainText(), cleared ? QString() : text);
+    QCOMPARE(input->TextColor().RGB(), cleared ? 0x000000u : 0x555555u);
+    // The handler answers false, so the area takes the click as usual.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(input));
+
+    // A cleared placeholder never comes back.
+    QTest::mouseClick(input->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(input->toPlainText(), cleared ? QString() : text);
+}
+
+void TestWinMain::copyButtonsCopyWholeUntrimmedText()
+{
+    const QString tikTok = "  #Lofi #Chill\n\n#Night  ";
+    const QString youTube = "\tlofi, chill beats ";
+    mWindow->txtTikTokHashtags()->setPlainText(tikTok);
+    mWindow->txtYouTubeTags()->setPlainText(youTube);
+    mWindow->SetBusyState(false, "Quick tags built");
+
+    QTest::mouseClick(mWindow->btnCopyTikTok(), Qt::LeftButton);
+    QCOMPARE(Clipboard::Text(), tikTok);
+    QTest::mouseClick(mWindow->btnCopyYouTube(), Qt::LeftButton);
+    QCOMPARE(Clipboard::Text(), youTube);
+
+    // Copying leaves the status line alone and also works while busy.
+    QCOMPARE(mWindow->lblStatus()->text(), QString("Quick tags built"));
+    mWindow->SetBusyState(true, "Requesting AI inspiration...");
+    QTest::mouseClick(mWindow->btnCopyTikTok(), Qt::LeftButton);
+    QCOMPARE(Clipboard::Text(), tikTok);
+}
+
+void TestWinMain::saveWritesTagsFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("tags.txt");
+    mSaveAnswer = FolderItem(path);
+
+    mWindow->txtTitle()->setText("Night/Drive: Live?");
+    mWindow->txtTikTokHashtags()->setPlainText(" #Lofi #Chill \n");
+    mWindow->txtYouTubeTags()->setPlainText("lofi, chill beats");
+    QTest::mouseClick(mWindow->btnSaveToFile(), Qt::LeftButton);
+
+    QCOMPARE(mSuggestedNames, QStringList{"NightDrive Live.txt"});
+    QCOMPARE(ReadFile(path), TagsFile::Text("Night/Drive: Live?", "#Lofi #Chill", "lofi, chill beats"));
+    QCOMPARE(ReadFile(path).split('\n').size(), 11);
+    QVERIFY(mMessages.isEmpty());
+}
+
+void TestWinMain::saveReplacesExistingFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("tags.txt");
+    WriteFile(path, QByteArray(4096, 'x'));
+
+    mWindow->txtTitle()->setText("Short");
+    mWindow->SaveTagsFile(FolderItem(path));
+
+    QCOMPARE(ReadFile(path), TagsFile::Text("Short", "", ""));
+    QVERIFY(mMessages.isEmpty());
+}
+
+void TestWinMain::saveCancelledWritesNothing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    mSaveAnswer.reset();
+    mWindow->txtTitle()->setText("   ");
+
+    QTest::mouseClick(mWindow->btnSaveToFile(), Qt::LeftButton);
+
+    QCOMPARE(mSuggestedNames, QStringList{"Quillora Tags.txt"});
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(mMessages.isEmpty());
+}
+
+void TestWinMain::saveFailureKeepsOldFileAndTellsWhy()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The name is as long as the file system allows, so the temporary file the new text
+    // goes to first cannot be made beside it.
+    const QString path = folder.filePath(QString(251, 'n') + ".txt");
+    const QByteArray old = "old tags\n";
+    WriteFile(path, old);
+
+    mWindow->txtTikTokHashtags()->setPlainText("#New");
+    mWindow->SaveTagsFile(FolderItem(path));
+    QCOMPARE(ReadFile(path), QString::fromUtf8(old));
+    QCOMPARE(mMessages.size(), 1);
+    QVERIFY2(mMessages.first().startsWith("The tags file could not be saved: "), qPrintable(mMessages.first()));
+    QVERIFY(mMessages.first().size() > QString("The tags file could not be saved: ").size());
+
+    // A folder that does not exist fails the same way.
+    mMessages.clear();
+    mWindow->SaveTagsFile(FolderItem(folder.filePath("missing/tags.txt")));
+    QCOMPARE(mMessages.size(), 1);
+    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+}
+
+void TestWinMain::userGuideOpensFileBesideExecutable()
+{
+    QList<QUrl> opened;
+    SetShowURLHandler([&opened](const QUrl &url) { opened << url; });
+    const bool handled = mWindow->MenuBar()->RunCommand("HelpUserDocumentation");
+    SetShowURLHandler({});
+
+    QVERIFY(handled);
+    const QString guide = QCoreApplication::applicationDirPath() + "/User.html";
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(guide)});
+    // The build puts the guide there.
+    QVERIFY(ReadFile(guide).contains("Groq Key.txt"));
+}
+
+void TestWinMain::keyLookup_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("clientKey");
+    QTest::addColumn<QString>("folder");  // "none": no folder; "missing": a folder that does not exist
+    QTest::addColumn<QVariant>("file");   // file bytes, a QStringList{"dir"} for a folder of that name, or none
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QString>("clientKeyAfter");
+
+    const QVariant noFile;
+    QTest::addRow("stored key wins") << "gsk_stored" << "gsk_client" << "temp" << QVariant(QByteArray("gsk_file"))
+                                     << "gsk_stored" << "gsk_stored" << "gsk_client";
+    QTest::addRow("client key, trimmed") << " " << "  gsk_client \t" << "temp" << QVariant(QByteArray("gsk_file"))
+                                         << "gsk_client" << "gsk_client" << "  gsk_client \t";
+    QTest::addRow("no folder") << "" << "" << "none" << noFile << "" << "" << "";
+    QTest::addRow("folder missing") << "" << "" << "missing" << noFile << "" << "" << "";
+    QTest::addRow("no key file") << "" << "" << "temp" << noFile << "" << "" << "";
+    QTest::addRow("key from file") << "" << "" << "temp" << QVariant(QByteArray("my key:\r\n\r\n  gsk_file  \r\n"))
+                                   << "gsk_file" << "gsk_file" << "gsk_file";
+    QTest::addRow("empty file") << "" << "" << "temp" << QVariant(QByteArray()) << "" << "" << "";
+    QTest::addRow("blank lines only") << "" << "" << "temp" << QVariant(QByteArray(" \r\n\t\n\r")) << "" << ""
+                                      << "";
+    QTest::addRow("no line passes") << "" << "" << "temp" << QVariant(QByteArray("key\nnote")) << "" << "" << "";
+    QTest::addRow("unreadable key file") << "" << "" << "temp" << QVariant(QStringList{"dir"}) << "" << "" << "";
+}
+
+void TestWinMain::keyLookup()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, clientKey);
+    QFETCH(QString, folder);
+    QFETCH(QVariant, file);
+    QFETCH(QString, result);
+    QFETCH(QString, storedAfter);
+    QFETCH(QString, clientKeyAfter);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString keyPath = temp.filePath("Groq Key.txt");
+    if (file.metaType() == QMetaType::fromType<QByteArray>())
+        WriteFile(keyPath, file.toByteArray());
+    else if (file.metaType() == QMetaType::fromType<QStringList>())
+        QVERIFY(QDir(temp.path()).mkdir("Groq Key.txt"));
+
+    if (folder == "none")
+        winMain::SetKeyFileFolderForTesting(FolderItem());
+    else if (folder == "missing")
+        winMain::SetKeyFileFolderForTesting(FolderItem(temp.filePath("gone")));
+    else
+        winMain::SetKeyFileFolderForTesting(FolderItem(temp.path()));
+
+    mWindow->mCachedGroqKey = stored;
+    mWindow->Groq()->SetAPIKey(clientKey);
+
+    QCOMPARE(mWindow->LoadGroqApiKey(), result);
+    QCOMPARE(mWindow->mCachedGroqKey, storedAfter.isEmpty() ? stored : storedAfter);
+    QCOMPARE(mWindow->Groq()->APIKey(), clientKeyAfter.isEmpty() ? clientKey : clientKeyAfter);
+}
+
+void TestWinMain::keyLookupLooksAgainUntilFoundThenKeepsKey()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    winMain::SetKeyFileFolderForTesting(FolderItem(temp.path()));
+    const QString keyPath = temp.filePath("Groq Key.txt");
+
+    QVERIFY(mWindow->LoadGroqApiKey().isEmpty());
+    WriteFile(keyPath, "\n");
+    QVERIFY(mWindow->LoadGroqApiKey().isEmpty());
+
+    // Created or fixed while the program runs: the next call finds it.
+    WriteFile(keyPath, "gsk_first\n");
+    QCOMPARE(mWindow->LoadGroqApiKey(), QString("gsk_first"));
+
+    // Once found, the key stays, whatever happens to the file.
+    WriteFile(keyPath, "gsk_second\n");
+    QCOMPARE(mWindow->LoadGroqApiKey(), QString("gsk_first"));
+    QVERIFY(QFile::remove(keyPath));
+    QCOMPARE(mWindow->LoadGroqApiKey(), QString("gsk_first"));
+    QCOMPARE(mWindow->Groq()->APIKey(), QString("gsk_first"));
+}
+
+void TestWinMain::closingOrExitQuitsWithZero_data()
+{
+    QTest::addColumn<bool>("useExit");
+    QTest::addRow("closing the window") << false;
+    QTest::addRow("File > Exit") << true;
+}
+
+void TestWinMain::closingOrExitQuitsWithZero()
+{
+    QFETCH(bool, useExit);
+
+    mWindow.reset();
+    QPointer<winMain> window = winMain::Instance();
+    QVERIFY(window);
+    QCOMPARE(winMain::Instance(), window.data());
+    // Another window stays open: the main window still ends the program.
+    auto other = std::make_unique<DesktopWindow>();
+    other->setAttribute(Qt::WA_DeleteOnClose, false);
+    other->Show();
+    // Quitting must not wait for a reply that may never come.
+    window->mAwaitingAI = true;
+
+    QTimer::singleShot(0, window, [window, useExit] {
+        if (useExit)
+            window->MenuBar()->RunCommand("FileQuit");
+        else
+            window->close();
+    });
+    QCOMPARE(RunEventLoop(*App::Instance(), window), 0);
+    QVERIFY(!window);
+}
+
+QUILLORA_APP_TEST_MAIN(TestWinMain)
+#include "tst_winmain.moc"
