@@ -44,8 +44,9 @@ Qt::Alignment HorizontalAlignment(const QVariant &value)
     }
 }
 
-// Font sizes: 0 is the system's size; units 0 (default) and 2 are points, 1 pixels,
-// 3 inches, 4 millimetres.
+// Font sizes: 0 is the system's size. Unit 0, the default, counts in the units of the
+// controls' positions and sizes (device-independent pixels), so a text fits the control
+// laid out for it; 1 is pixels too, 2 points, 3 inches, 4 millimetres.
 void UpdateFontSize(QWidget *widget)
 {
     const double size = widget->property("FontSize").toDouble();
@@ -53,7 +54,7 @@ void UpdateFontSize(QWidget *widget)
     QFont font = widget->font();
     if (size <= 0)
         font.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
-    else if (unit == 1)
+    else if (unit == 0 || unit == 1)
         font.setPixelSize(qRound(size));
     else if (unit == 3)
         font.setPointSizeF(size * 72.0);

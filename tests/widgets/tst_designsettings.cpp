@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(label->geometry(), QRect(20, 12, 420, 28));
         QCOMPARE(label->text(), QStringLiteral("Quillora Builder"));
         QCOMPARE(label->font().family(), SystemFamily());
-        QCOMPARE(label->font().pointSizeF(), 20.0);
+        QCOMPARE(label->font().pixelSize(), 20);
         QVERIFY(label->font().bold());
         QVERIFY(!label->font().italic());
         QVERIFY(!label->font().underline());
@@ -117,7 +117,7 @@ private slots:
         QTest::addColumn<int>("pixels");
         const double system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF();
         QTest::addRow("zero is the system size") << 0.0 << 0 << system << -1;
-        QTest::addRow("default unit is points") << 14.0 << 0 << 14.0 << -1;
+        QTest::addRow("default unit is the layout's pixels") << 14.0 << 0 << -1.0 << 14;
         QTest::addRow("points") << 11.0 << 2 << 11.0 << -1;
         QTest::addRow("pixels") << 16.0 << 1 << -1.0 << 16;
         QTest::addRow("millimetres") << 25.4 << 4 << 72.0 << -1;
