@@ -5,10 +5,6 @@
 
 #include "ui/mainwindow/winMain.h"
 
-// Waiting for the quick generator.
-void winMain::btnGenerateQuick_Pressed(DesktopCustomButton *) {}
-void winMain::GenerateQuickTags() {}
-
 // Waiting for the AI generation.
 void winMain::btnGenerateAI_Pressed(DesktopCustomButton *) {}
 void winMain::Groq_ResponseReceived(GroqAPI *, const QString &, const JSONItem &) {}

@@ -1,0 +1,214 @@
+// The quick-build button on the real main window: placeholders, the refusal,
+// both result areas, the status line and the buttons.
+
+#include "app/AppTestMain.h"
+#include "desktop/files/FolderItem.h"
+#include "desktop/widgets/DesktopCustomButton.h"
+#include "desktop/widgets/DesktopLabel.h"
+#include "desktop/widgets/DesktopMenuBar.h" // App.h uses it inline
+#include "desktop/widgets/DesktopPopupMenu.h"
+#include "desktop/widgets/DesktopTextArea.h"
+#include "desktop/widgets/DesktopTextField.h"
+#include "desktop/widgets/MessageBox.h"
+#include "ui/mainwindow/winMain.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString descriptionPlaceholder = QStringLiteral("Hook, story, line...");
+const QString keywordsPlaceholder = QStringLiteral("Enter keywords, key phrase, and/or key line...");
+const QString refusal = QStringLiteral("Describe the clip or add a few keywords first.");
+
+} // namespace
+
+class TestQuickGeneratorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void untouchedPlaceholdersAreClearedThenRefused();
+    void inputCheck_data();
+    void inputCheck();
+    void buildReplacesBothAreasAndReportsTime();
+    void secondPressFollowsNewContentType();
+
+private:
+    void pressQuickBuild();
+
+    std::unique_ptr<winMain> mWindow;
+    QTemporaryDir mNoKeyFolder;
+    QStringList mMessages;
+};
+
+void TestQuickGeneratorWindow::initTestCase()
+{
+    QVERIFY(mNoKeyFolder.isValid());
+    // Opening looks the API key up: keep a developer's key out of the run.
+    winMain::SetKeyFileFolderForTesting(FolderItem(mNoKeyFolder.path()));
+    qunsetenv("GROQ_API_KEY");
+    MessageBox::SetTestHandler([this](const QString &text) { mMessages << text; });
+}
+
+void TestQuickGeneratorWindow::init()
+{
+    mMessages.clear();
+    mWindow = std::make_unique<winMain>();
+    mWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+}
+
+void TestQuickGeneratorWindow::cleanup()
+{
+    mWindow.reset();
+}
+
+void TestQuickGeneratorWindow::pressQuickBuild()
+{
+    DesktopCustomButton *button = mWindow->btnGenerateQuick();
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void TestQuickGeneratorWindow::untouchedPlaceholdersAreClearedThenRefused()
+{
+    QCOMPARE(mWindow->txtDescription()->toPlainText(), descriptionPlaceholder);
+    QCOMPARE(mWindow->txtKeywords()->toPlainText(), keywordsPlaceholder);
+    mWindow->txtTikTokHashtags()->setPlainText(QStringLiteral("#Earlier"));
+    mWindow->txtYouTubeTags()->setPlainText(QStringLiteral("earlier tag"));
+    mWindow->txtGenres()->setText(QStringLiteral("synthwave"));
+    mWindow->popupVideoType()->setFocus();
+
+    pressQuickBuild();
+
+    QCOMPARE(mMessages, QStringList{refusal});
+    for (DesktopTextArea *area : {mWindow->txtDescription(), mWindow->txtKeywords()}) {
+        QCOMPARE(area->toPlainText(), QString());
+        QCOMPARE(area->TextColor().RGB(), 0x000000u);
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(mWindow->txtDescription()));
+    // Nothing else changes.
+    QCOMPARE(mWindow->txtTikTokHashtags()->toPlainText(), QStringLiteral("#Earlier"));
+    QCOMPARE(mWindow->txtYouTubeTags()->toPlainText(), QStringLiteral("earlier tag"));
+    QCOMPARE(mWindow->lblStatus()->text(), QStringLiteral("Ready for input"));
+    QVERIFY(mWindow->btnGenerateQuick()->isEnabled());
+
+    // A cleared placeholder does not come back with a second refusal.
+    pressQuickBuild();
+    QCOMPARE(mMessages, (QStringList{refusal, refusal}));
+    QCOMPARE(mWindow->txtDescription()->toPlainText(), QString());
+}
+
+void TestQuickGeneratorWindow::inputCheck_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<bool>("builds");
+    QTest::addColumn<QString>("descriptionAfter");
+
+    QTest::addRow("white space only") << " \t " << "\n  \n" << "   " << false << "\n  \n";
+    QTest::addRow("placeholder in capitals is cleared")
+        << "" << descriptionPlaceholder.toUpper() << "" << false << "";
+    QTest::addRow("placeholder with a blank is the user's text")
+        << "" << " " + descriptionPlaceholder << keywordsPlaceholder << true << " " + descriptionPlaceholder;
+    QTest::addRow("title alone") << "Night" << "" << "" << true << "";
+    QTest::addRow("keywords alone") << "" << "" << "lofi" << true << "";
+    QTest::addRow("separators only") << "#;,/" << "" << "" << true << "";
+}
+
+void TestQuickGeneratorWindow::inputCheck()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    QFETCH(QString, keywords);
+    QFETCH(bool, builds);
+    QFETCH(QString, descriptionAfter);
+
+    // The other four fields never count towards the check.
+    mWindow->txtGenres()->setText(QStringLiteral("rock"));
+    mWindow->txtMood()->setText(QStringLiteral("calm"));
+    mWindow->txtAudience()->setText(QStringLiteral("everyone"));
+    mWindow->txtCallToAction()->setText(QStringLiteral("follow"));
+    mWindow->txtTitle()->setText(title);
+    mWindow->txtDescription()->setPlainText(description);
+    mWindow->txtKeywords()->setPlainText(keywords);
+
+    pressQuickBuild();
+
+    QCOMPARE(mMessages, builds ? QStringList() : QStringList{refusal});
+    QCOMPARE(mWindow->txtDescription()->toPlainText(), descriptionAfter);
+    QCOMPARE(mWindow->lblStatus()->text().startsWith(QStringLiteral("Quick tags built ")), builds);
+    QCOMPARE(mWindow->txtTikTokHashtags()->toPlainText().endsWith(QStringLiteral("#Quillora")), builds);
+}
+
+void TestQuickGeneratorWindow::buildReplacesBothAreasAndReportsTime()
+{
+    mWindow->txtTitle()->setText(QStringLiteral("Midnight Drive"));
+    mWindow->txtDescription()->setPlainText(QStringLiteral("A lo-fi ride\nthrough the city"));
+    mWindow->txtKeywords()->setPlainText(QStringLiteral("night drive; synthwave, midnight drive"));
+    mWindow->txtGenres()->setText(QStringLiteral("Synthwave"));
+    mWindow->txtMood()->setText(QStringLiteral("calm"));
+    mWindow->txtAudience()->setText(QStringLiteral("drivers"));
+    mWindow->txtCallToAction()->setText(QStringLiteral("follow"));
+    // An earlier AI result with its hook line is replaced whole.
+    mWindow->txtTikTokHashtags()->setPlainText(QStringLiteral("A hook.\n\n#Old #Tags"));
+    mWindow->txtYouTubeTags()->setPlainText(QStringLiteral("A hook.\n\nold, tags"));
+    // Disabled by hand: the build ends with both generate buttons enabled.
+    mWindow->btnGenerateAI()->setEnabled(false);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    pressQuickBuild();
+    const QDateTime after = QDateTime::currentDateTime();
+
+    QCOMPARE(mMessages, QStringList());
+    QCOMPARE(mWindow->txtTikTokHashtags()->toPlainText(),
+             QStringLiteral("#Midnight #Drive #A #LoFi #Ride #Through #The #City #Night #Synthwave #Calm "
+                            "#Drivers #Follow #MusicVideo #OfficialVideo #Visuals #DirectorLife #FYP #Viral "
+                            "#Quillora"));
+    QCOMPARE(mWindow->txtYouTubeTags()->toPlainText(),
+             QStringLiteral("Midnight Drive, night drive, synthwave, A lo-fi ride through the city, calm, "
+                            "follow, drivers, official music video, cinematic visuals, Music Video, "
+                            "tiktok trend inspiration"));
+
+    const QString status = mWindow->lblStatus()->text();
+    const QRegularExpressionMatch match = QRegularExpression(
+        QStringLiteral("^Quick tags built (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)$")).match(status);
+    QVERIFY2(match.hasMatch(), qPrintable(status));
+    const QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QVERIFY(stamp.isValid());
+    QVERIFY(stamp >= before.addMSecs(-before.time().msec()));
+    QVERIFY(stamp <= after);
+
+    QVERIFY(!mWindow->mIsBusy);
+    QVERIFY(mWindow->btnGenerateQuick()->isEnabled());
+    QVERIFY(mWindow->btnGenerateAI()->isEnabled());
+    QVERIFY(!mWindow->mAwaitingAI);
+}
+
+void TestQuickGeneratorWindow::secondPressFollowsNewContentType()
+{
+    mWindow->txtTitle()->setText(QStringLiteral("Viral"));
+    pressQuickBuild();
+    mWindow->txtTikTokHashtags()->setPlainText(QStringLiteral("edited by the user"));
+
+    mWindow->popupVideoType()->SetSelectedRowIndex(2);
+    QCOMPARE(mWindow->lblStatus()->text(), QStringLiteral("Focus: Other Video"));
+    pressQuickBuild();
+
+    QCOMPARE(mWindow->txtTikTokHashtags()->toPlainText(),
+             QStringLiteral("#Viral #ViralVideo #ContentCreator #CreatorTips #FYP #Quillora"));
+    QCOMPARE(mWindow->txtYouTubeTags()->toPlainText(),
+             QStringLiteral("Viral, viral video idea, Other Video, tiktok trend inspiration"));
+    QVERIFY(mWindow->lblStatus()->text().startsWith(QStringLiteral("Quick tags built ")));
+}
+
+QUILLORA_APP_TEST_MAIN(TestQuickGeneratorWindow)
+#include "tst_quickgenerator_window.moc"
