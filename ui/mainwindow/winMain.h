@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -124,6 +125,17 @@ public:
     void Groq_ErrorReceived(GroqAPI *sender, const QString &url, int httpStatus, const QString &body);
     // The request never got a reply (no connection, time-out).
     void Groq_Error(GroqAPI *sender, const QString &message);
+    // Starts one attempt; a blank note starts a fresh generation. False when refused
+    // (no input, no key) or when the request could not be started.
+    bool SendAIRequest(const QString &retryNote);
+    // The next automatic attempt with `note` as its reason, at most three per generation.
+    bool RetryAIRequest(const QString &note);
+    QString BuildAIPrompt(const QString &retryNote) const;
+    // Writes one answer into both result areas, checks them and retries or gives up;
+    // true when the result passed.
+    bool ProcessAIContent(const QString &answer);
+    void ApplyAIResult(const QString &hook, const QStringList &tiktok, const QStringList &youtube);
+    bool ValidateGeneratedTagFields(QString &reason) const;
 
 protected:
     void LayoutWindow() override;

@@ -5,12 +5,6 @@
 
 #include "ui/mainwindow/winMain.h"
 
-// Waiting for the AI generation.
-void winMain::btnGenerateAI_Pressed(DesktopCustomButton *) {}
-void winMain::Groq_ResponseReceived(GroqAPI *, const QString &, const JSONItem &) {}
-void winMain::Groq_ErrorReceived(GroqAPI *, const QString &, int, const QString &) {}
-void winMain::Groq_Error(GroqAPI *, const QString &) {}
-
 // Waiting for the About and License Agreement windows.
 bool winMain::_HelpAbout_Action() { return false; }
 bool winMain::_HelpLicenseAgreement_Action() { return false; }
