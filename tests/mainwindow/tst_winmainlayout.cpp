@@ -18,6 +18,18 @@
 
 #include <memory>
 
+namespace {
+
+// Sizes of the default font unit may land as points or as pixels; either way the
+// number is the one the settings gave.
+int FontSize(const QWidget *widget)
+{
+    const QFont font = widget->font();
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSize();
+}
+
+} // namespace
+
 class TestWinMainLayout : public QObject
 {
     Q_OBJECT
@@ -180,7 +192,7 @@ void TestWinMainLayout::labels()
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->TextColor().RGB(), color);
-    QCOMPARE(label->font().pointSize(), pointSize);
+    QCOMPARE(FontSize(label), pointSize);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
@@ -199,7 +211,7 @@ void TestWinMainLayout::inputsAndResults()
     QVERIFY(w.txtTikTokHashtags()->toPlainText().isEmpty());
     QVERIFY(!w.txtTikTokHashtags()->isReadOnly());
     QVERIFY(!w.txtYouTubeTags()->isReadOnly());
-    QCOMPARE(w.txtDescription()->font().pointSize(), 14);
+    QCOMPARE(FontSize(w.txtDescription()), 14);
 
     const QList<QPair<DesktopTextField *, QString>> hints = {
         {w.txtTitle(), "Title..."},
@@ -212,7 +224,7 @@ void TestWinMainLayout::inputsAndResults()
         QCOMPARE(field->placeholderText(), hint);
         QVERIFY(field->text().isEmpty());
         QCOMPARE(field->TextColor().RGB(), 0x000000u);
-        QCOMPARE(field->font().pointSize(), 14);
+        QCOMPARE(FontSize(field), 14);
     }
 
     QCOMPARE(w.chkIncludeHooks()->text(), QString("Include hook-style hashtags"));
@@ -245,7 +257,7 @@ void TestWinMainLayout::buttons()
     };
     for (const Expected &e : all) {
         QCOMPARE(e.button->text(), e.caption);
-        QCOMPARE(e.button->font().pointSize(), e.pointSize);
+        QCOMPARE(FontSize(e.button), e.pointSize);
         QVERIFY(e.button->font().bold());
         QVERIFY(e.button->isEnabled());
         QCOMPARE(e.button->focusPolicy(), Qt::NoFocus);
