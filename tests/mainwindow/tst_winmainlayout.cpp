@@ -317,24 +317,27 @@ void TestWinMainLayout::apiKeyComesFromEnvironment_data()
 {
     QTest::addColumn<bool>("set");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("key");
 
-    QTest::addRow("unset") << false << QString();
-    QTest::addRow("set") << true << "gsk_from_environment";
+    QTest::addRow("unset") << false << QString() << QString();
+    QTest::addRow("set") << true << "gsk_from_environment" << "gsk_from_environment";
+    QTest::addRow("set with a line end") << true << " gsk_from_environment\n" << "gsk_from_environment";
 }
 
 void TestWinMainLayout::apiKeyComesFromEnvironment()
 {
     QFETCH(bool, set);
     QFETCH(QString, value);
+    QFETCH(QString, key);
 
     if (set)
         qputenv("GROQ_API_KEY", value.toUtf8());
     auto window = std::make_unique<winMain>();
     qunsetenv("GROQ_API_KEY");
 
-    QCOMPARE(window->mCachedGroqKey, value);
-    QCOMPARE(window->Groq()->APIKey(), value);
-    QCOMPARE(window->LoadGroqApiKey(), value);
+    QCOMPARE(window->mCachedGroqKey, key);
+    QCOMPARE(window->Groq()->APIKey(), key);
+    QCOMPARE(window->LoadGroqApiKey(), key);
 }
 
 QUILLORA_APP_TEST_MAIN(TestWinMainLayout)

@@ -25,8 +25,9 @@ QPointer<winMain> &OpenInstance()
 
 winMain::winMain()
     // The key comes from the environment, never from the program itself; unset, the
-    // key file is consulted when a key is first needed.
-    : mCachedGroqKey(qEnvironmentVariable("GROQ_API_KEY"))
+    // key file is consulted when a key is first needed. Blanks around it (a pasted
+    // line end) would only spoil the request header.
+    : mCachedGroqKey(qEnvironmentVariable("GROQ_API_KEY").trimmed())
 {
     OpenInstance() = this;
     AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return _HelpAbout_Action(); });
