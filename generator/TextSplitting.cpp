@@ -5,20 +5,22 @@ namespace {
 // CR LF, CR and LF each become a single blank.
 QString joinLines(QStringView phrase)
 {
-    QString joined;
-    joined.reserve(phrase.size());
-    for (qsizetype i = 0; i < phrase.size(); ++i) {
+    QString joined(phrase.size(), Qt::Uninitialized);
+    QChar *out = joined.data();
+    const qsizetype size = phrase.size();
+    for (qsizetype i = 0; i < size; ++i) {
         const QChar c = phrase[i];
-        if (c == QLatin1Char('\r')) {
-            if (i + 1 < phrase.size() && phrase[i + 1] == QLatin1Char('\n'))
+        if (c == u'\r') {
+            if (i + 1 < size && phrase[i + 1] == u'\n')
                 ++i;
-            joined += QLatin1Char(' ');
-        } else if (c == QLatin1Char('\n')) {
-            joined += QLatin1Char(' ');
+            *out++ = u' ';
+        } else if (c == u'\n') {
+            *out++ = u' ';
         } else {
-            joined += c;
+            *out++ = c;
         }
     }
+    joined.truncate(out - joined.constData());
     return joined;
 }
 
