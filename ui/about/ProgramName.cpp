@@ -1,5 +1,8 @@
 #include "ui/about/ProgramName.h"
 
+#include "desktop/widgets/DesktopMenuBar.h" // App.h needs the complete class
+#include "app/App.h"
+
 QString ProgramNameFromDisplayName(const QString &displayName, int cutCount)
 {
     qsizetype end = displayName.size();
@@ -10,4 +13,9 @@ QString ProgramNameFromDisplayName(const QString &displayName, int cutCount)
             --end;
     }
     return displayName.left(end);
+}
+
+QString ProgramName()
+{
+    return ProgramNameFromDisplayName(App::Instance()->ExecutableFile().DisplayName());
 }

@@ -4,7 +4,3 @@
 // window can be built meanwhile. Delete a stand-in when its real handler lands.
 
 #include "ui/mainwindow/winMain.h"
-
-// Waiting for the About and License Agreement windows.
-bool winMain::_HelpAbout_Action() { return false; }
-bool winMain::_HelpLicenseAgreement_Action() { return false; }
