@@ -147,16 +147,16 @@ QString wholeTextKey(QStringView value)
     return key;
 }
 
-std::size_t hashUnits(std::size_t hash, char16_t unit)
+quint32 hashUnits(quint32 hash, char16_t unit)
 {
-    return (hash ^ unit) * 0x100000001b3ULL;
+    return (hash ^ unit) * 16777619u;
 }
 
-const std::size_t hashStart = 0xcbf29ce484222325ULL;
+const quint32 hashStart = 2166136261u;
 
-std::size_t keyHash(QStringView value)
+quint32 keyHash(QStringView value)
 {
-    std::size_t hash = hashStart;
+    quint32 hash = hashStart;
     KeyReader reader(value);
     while (!reader.atEnd())
         hash = hashUnits(hash, reader.next());
@@ -182,15 +182,20 @@ bool sameKey(QStringView a, QStringView b)
     return wholeTextKey(a) == wholeTextKey(b);
 }
 
-std::size_t slotIndex(std::size_t hash, std::size_t mask)
+std::size_t slotIndex(quint32 hash, std::size_t mask)
 {
-    // Spread the high bits down: the index uses only the low ones.
-    return (hash ^ (hash >> 29) ^ (hash >> 47)) & mask;
+    // Mix every bit into the low ones, which are all the index uses.
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    hash ^= hash >> 16;
+    return hash & mask;
 }
 
 } // namespace
 
-std::size_t TagList::findSlot(QStringView trimmed, std::size_t hash) const
+std::size_t TagList::findSlot(QStringView trimmed, quint32 hash) const
 {
     const std::size_t mask = mSlots.size() - 1;
     for (std::size_t index = slotIndex(hash, mask);; index = (index + 1) & mask) {
@@ -231,12 +236,12 @@ void AddUnique(TagList &list, QStringView value)
     // At most half full, so probe runs stay short.
     if ((std::size_t(list.mValues.size()) + 1) * 2 > list.mSlots.size())
         list.growTable();
-    const std::size_t hash = keyHash(trimmed);
+    const quint32 hash = keyHash(trimmed);
     TagList::Slot &slot = list.mSlots[list.findSlot(trimmed, hash)];
     if (slot.entry >= 0)
         return;
     slot.hash = hash;
-    slot.entry = int(list.mValues.size());
+    slot.entry = qint32(list.mValues.size());
     list.mValues.append(trimmed.toString());
 }
 

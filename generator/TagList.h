@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <QStringView>
 
@@ -31,13 +32,13 @@ private:
 
     struct Slot
     {
-        std::size_t hash = 0;
-        int entry = -1; // index into mValues, or -1 when the slot is free
+        quint32 hash = 0;
+        qint32 entry = -1; // index into mValues, or -1 when the slot is free
     };
 
     // The slot that holds the entry equal to the trimmed value, or the free
     // slot where it would go.
-    std::size_t findSlot(QStringView trimmed, std::size_t hash) const;
+    std::size_t findSlot(QStringView trimmed, quint32 hash) const;
     void growTable();
 
     QStringList mValues;

@@ -12,6 +12,7 @@ private slots:
     void addUniqueDistinctValues_data();
     void addUniqueDistinctValues();
     void addUniqueMatchesWholeListScan();
+    void largeListKeepsEveryDistinctValue();
     void joinValues_data();
     void joinValues();
     void cleanToken_data();
@@ -81,25 +82,47 @@ void TestTagList::addUniqueMatchesWholeListScan()
     }
 
     QStringList expected;
+    QStringList expectedUpper; // the entries' upper case, made once
     for (const QString &value : values) {
         const QString trimmed = value.trimmed();
         if (trimmed.isEmpty())
             continue;
+        const QString upper = trimmed.toUpper();
         bool present = false;
-        for (const QString &entry : expected) {
-            if (QString::compare(entry.toUpper(), trimmed.toUpper(), Qt::CaseInsensitive) == 0) {
+        for (const QString &entryUpper : expectedUpper) {
+            if (QString::compare(entryUpper, upper, Qt::CaseInsensitive) == 0) {
                 present = true;
                 break;
             }
         }
-        if (!present)
+        if (!present) {
             expected << trimmed;
+            expectedUpper << upper;
+        }
     }
 
     TagList list;
     for (const QString &value : values)
         AddUnique(list, value);
     QCOMPARE(list.values(), expected);
+}
+
+// Enough values that some share a hash and the table grows many times.
+void TestTagList::largeListKeepsEveryDistinctValue()
+{
+    const int count = 300000;
+    TagList list;
+    for (int i = 0; i < count; ++i)
+        AddUnique(list, QString::number(i, 36));
+    QCOMPARE(list.count(), count);
+    for (int i = 0; i < count; ++i) {
+        AddUnique(list, QString::number(i, 36).toUpper());
+        if (i % 997 == 0)
+            QCOMPARE(list.at(i), QString::number(i, 36));
+    }
+    QCOMPARE(list.count(), count);
+    QVERIFY(list.contains(QStringLiteral("ZZZ")));
+    QVERIFY(!list.contains(QString::number(count, 36)));
 }
 
 void TestTagList::joinValues_data()
