@@ -35,3 +35,13 @@ FolderItem App::ExecutableFile()
 {
     return FolderItem(QCoreApplication::applicationFilePath());
 }
+
+DesktopMenuBar *App::MenuBar() const
+{
+    return mMenuBar;
+}
+
+void App::SetMenuBar(DesktopMenuBar *menuBar)
+{
+    mMenuBar = menuBar;
+}

@@ -33,8 +33,8 @@ public:
     // The running program's executable file.
     static FolderItem ExecutableFile();
 
-    DesktopMenuBar *MenuBar() const { return mMenuBar; }
-    void SetMenuBar(DesktopMenuBar *menuBar) { mMenuBar = menuBar; }
+    DesktopMenuBar *MenuBar() const;
+    void SetMenuBar(DesktopMenuBar *menuBar);
 
 private:
     int mMajorVersion = 0;

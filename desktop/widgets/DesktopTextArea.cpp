@@ -1,5 +1,6 @@
 #include "desktop/widgets/DesktopTextArea.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -53,4 +54,16 @@ void DesktopTextArea::mousePressEvent(QMouseEvent *event)
         return;
     }
     QPlainTextEdit::mousePressEvent(event);
+}
+
+void DesktopTextArea::keyPressEvent(QKeyEvent *event)
+{
+    // Without tabs allowed, Tab only ever moves the focus: when there is nowhere else to go,
+    // Qt would otherwise type it into the text.
+    const bool tabKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tabKey && tabChangesFocus() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }

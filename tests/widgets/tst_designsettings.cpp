@@ -181,6 +181,23 @@ private slots:
         QVERIFY(area.isReadOnly());
     }
 
+    void textAreaWithoutTabsNeverTypesOne()
+    {
+        // The only focusable control in its window: Tab has nowhere to go and must not type.
+        QWidget window;
+        auto *area = new DesktopTextArea(&window);
+        ApplyDesignSettings(area, {{"AllowTabs", false}});
+        window.show();
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_Tab);
+        QTest::keyClick(area, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(area->toPlainText().isEmpty());
+
+        ApplyDesignSettings(area, {{"AllowTabs", true}});
+        QTest::keyClick(area, Qt::Key_Tab);
+        QCOMPARE(area->toPlainText(), QStringLiteral("\t"));
+    }
+
     void checkBoxVisualState_data()
     {
         QTest::addColumn<int>("visualState");
