@@ -109,7 +109,13 @@ void tst_winLicense::neitherControlIsReachedByTab()
     class winLicense *window = winLicense();
     QVERIFY(!(window->txtLicense()->focusPolicy() & Qt::TabFocus));
     QVERIFY(!(window->btnOK()->focusPolicy() & Qt::TabFocus));
-    QVERIFY(window->txtLicense()->tabChangesFocus());
+
+    // Tab typed in the text area inserts no tab character, even with nowhere to move to.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->txtLicense()->setFocus();
+    const QString before = window->txtLicense()->toPlainText();
+    QTest::keyClick(window->txtLicense(), Qt::Key_Tab);
+    QCOMPARE(window->txtLicense()->toPlainText(), before);
 }
 
 void tst_winLicense::locksKeepTheControlsAtTheEdges_data()
