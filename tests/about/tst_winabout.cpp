@@ -1,4 +1,3 @@
-#include "desktop/widgets/DesktopMenuBar.h" // App.h needs the complete class
 #include "app/AppTestMain.h"
 #include "desktop/widgets/DesktopBevelButton.h"
 #include "desktop/widgets/DesktopButton.h"

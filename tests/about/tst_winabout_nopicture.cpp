@@ -1,4 +1,3 @@
-#include "desktop/widgets/DesktopMenuBar.h" // App.h needs the complete class
 #include "app/AppTestMain.h"
 #include "desktop/widgets/DesktopImageViewer.h"
 #include "desktop/widgets/DesktopLabel.h"

@@ -1,6 +1,5 @@
 #include "ui/about/ProgramName.h"
 
-#include "desktop/widgets/DesktopMenuBar.h" // App.h needs the complete class
 #include "app/App.h"
 
 QString ProgramNameFromDisplayName(const QString &displayName, int cutCount)

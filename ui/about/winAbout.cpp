@@ -1,6 +1,5 @@
 #include "ui/about/winAbout.h"
 
-#include "desktop/widgets/DesktopMenuBar.h" // App.h needs the complete class
 #include "app/App.h"
 #include "desktop/widgets/DesignSettings.h"
 #include "desktop/widgets/DesktopButton.h"
