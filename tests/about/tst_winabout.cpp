@@ -71,18 +71,18 @@ void tst_winAbout::cleanup()
 {
     SetShowURLHandler({});
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<class winAbout *>(widget) || qobject_cast<class winLicense *>(widget))
+        if (qobject_cast<winAbout *>(widget) || qobject_cast<winLicense *>(widget))
             delete widget;
     }
 }
 
 void tst_winAbout::firstCallBuildsOneHiddenWindowWithItsFrame()
 {
-    QVERIFY(openWindows<class winAbout>().isEmpty());
-    class winAbout *window = winAbout();
+    QVERIFY(openWindows<winAbout>().isEmpty());
+    winAbout *window = winAbout::Instance();
     QVERIFY(window);
-    QCOMPARE(winAbout(), window);
-    QCOMPARE(openWindows<class winAbout>().size(), 1);
+    QCOMPARE(winAbout::Instance(), window);
+    QCOMPARE(openWindows<winAbout>().size(), 1);
     QVERIFY(!window->isVisible());
 
     QCOMPARE(window->windowTitle(), QStringLiteral("About"));
@@ -99,7 +99,7 @@ void tst_winAbout::firstCallBuildsOneHiddenWindowWithItsFrame()
 
     window->Show();
     QVERIFY(window->isVisible());
-    QCOMPARE(openWindows<class winAbout>().size(), 1);
+    QCOMPARE(openWindows<winAbout>().size(), 1);
 }
 
 void tst_winAbout::classRecordAndEventQuery_data()
@@ -125,7 +125,7 @@ void tst_winAbout::classRecordAndEventQuery()
     QCOMPARE(record->className(), "winAbout");
     QCOMPARE(record->superClass(), &DesktopWindow::staticMetaObject);
     QCOMPARE(record->classInfo(record->indexOfClassInfo("DefaultEvent")).value(), "Opening");
-    QCOMPARE(winAbout()->IsEventImplemented(event), handled);
+    QCOMPARE(winAbout::Instance()->IsEventImplemented(event), handled);
 }
 
 void tst_winAbout::controlsSitInTheirPlaces_data()
@@ -149,7 +149,7 @@ void tst_winAbout::controlsSitInTheirPlaces()
     QFETCH(QRect, place);
     QFETCH(int, tabIndex);
 
-    class winAbout *window = winAbout();
+    winAbout *window = winAbout::Instance();
     const QStringList order{"lblProgramName", "lblVersionNumber", "lblCopywrite", "Button1",
                             "lblLink", "imgDonate", "btnLicense"};
     QCOMPARE(window->ControlNames(), order);
@@ -163,7 +163,7 @@ void tst_winAbout::controlsSitInTheirPlaces()
 
 void tst_winAbout::tabMovesBetweenTheTwoButtons()
 {
-    class winAbout *window = winAbout();
+    winAbout *window = winAbout::Instance();
     window->Show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QVERIFY(window->Button1()->isDefault());
@@ -178,7 +178,7 @@ void tst_winAbout::tabMovesBetweenTheTwoButtons()
 
 void tst_winAbout::openingWritesNameVersionAndAuthorship()
 {
-    class winAbout *window = winAbout();
+    winAbout *window = winAbout::Instance();
     const QString displayName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QCOMPARE(window->lblProgramName()->text(), ProgramNameFromDisplayName(displayName));
     QVERIFY(!window->lblProgramName()->text().isEmpty());
@@ -199,7 +199,7 @@ void tst_winAbout::openingFitsTheDonatePictureToTheViewer()
     QVERIFY(!shipped.isNull());
     const QSize shippedSize = shipped.size();
 
-    class winAbout *window = winAbout();
+    winAbout *window = winAbout::Instance();
     const QPixmap shown = window->imgDonate()->Image();
     QCOMPARE(shown.size(), QSize(190, 105));
     QVERIFY(shown.hasAlphaChannel());
@@ -211,7 +211,7 @@ void tst_winAbout::openingFitsTheDonatePictureToTheViewer()
 
 void tst_winAbout::okHidesAndShowingAgainKeepsTheFirstTexts()
 {
-    class winAbout *window = winAbout();
+    winAbout *window = winAbout::Instance();
     window->Show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // Marks that a second Opening would overwrite.
@@ -220,36 +220,36 @@ void tst_winAbout::okHidesAndShowingAgainKeepsTheFirstTexts()
 
     QTest::mouseClick(window->Button1(), Qt::LeftButton);
     QVERIFY(!window->isVisible());
-    QCOMPARE(winAbout(), window);
+    QCOMPARE(winAbout::Instance(), window);
 
-    winAbout()->Show();
+    winAbout::Instance()->Show();
     QVERIFY(window->isVisible());
     QCOMPARE(window->lblProgramName()->text(), QStringLiteral("marked"));
     QCOMPARE(window->imgDonate()->Image().cacheKey(), pictureKey);
-    QCOMPARE(openWindows<class winAbout>().size(), 1);
+    QCOMPARE(openWindows<winAbout>().size(), 1);
 }
 
 void tst_winAbout::aWindowClosedBehindOurBackIsBuiltAnew()
 {
-    QPointer<class winAbout> first = winAbout();
+    QPointer<winAbout> first = winAbout::Instance();
     first->Show();
     first->close();
-    class winAbout *second = winAbout();
+    winAbout *second = winAbout::Instance();
     QVERIFY(second != first.data());
     QVERIFY(!second->isVisible());
     QTRY_VERIFY(first.isNull());
-    QCOMPARE(winAbout(), second);
+    QCOMPARE(winAbout::Instance(), second);
 }
 
 void tst_winAbout::licenseButtonOpensOneLicenseWindowBesideAbout()
 {
-    class winAbout *about = winAbout();
+    winAbout *about = winAbout::Instance();
     about->Show();
-    QVERIFY(openWindows<class winLicense>().isEmpty());
+    QVERIFY(openWindows<winLicense>().isEmpty());
 
     QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
-    QCOMPARE(openWindows<class winLicense>().size(), 1);
-    class winLicense *license = openWindows<class winLicense>().first();
+    QCOMPARE(openWindows<winLicense>().size(), 1);
+    winLicense *license = openWindows<winLicense>().first();
     QVERIFY(license->isVisible());
     QVERIFY(about->isVisible());
     QVERIFY(license->txtLicense()->toPlainText().startsWith(QString::fromUtf8("\U0001F4C4 ")));
@@ -257,40 +257,40 @@ void tst_winAbout::licenseButtonOpensOneLicenseWindowBesideAbout()
     // A second press reaches the same window and leaves the user's edits alone.
     license->txtLicense()->setPlainText(QStringLiteral("edited"));
     QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
-    QCOMPARE(openWindows<class winLicense>().size(), 1);
-    QCOMPARE(winLicense(), license);
+    QCOMPARE(openWindows<winLicense>().size(), 1);
+    QCOMPARE(winLicense::Instance(), license);
     QCOMPARE(license->txtLicense()->toPlainText(), QStringLiteral("edited"));
 }
 
 void tst_winAbout::okLeavesTheLicenseWindowOpen()
 {
-    class winAbout *about = winAbout();
+    winAbout *about = winAbout::Instance();
     about->Show();
     QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
-    class winLicense *license = winLicense();
+    winLicense *license = winLicense::Instance();
 
     QTest::mouseClick(about->Button1(), Qt::LeftButton);
     QVERIFY(!about->isVisible());
     QVERIFY(license->isVisible());
-    QCOMPARE(winLicense(), license);
+    QCOMPARE(winLicense::Instance(), license);
 }
 
 void tst_winAbout::licenseButtonAfterLicenseOkBuildsAFreshWindow()
 {
-    class winAbout *about = winAbout();
+    winAbout *about = winAbout::Instance();
     about->Show();
     QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
-    QPointer<class winLicense> first = winLicense();
+    QPointer<winLicense> first = winLicense::Instance();
     first->txtLicense()->setPlainText(QStringLiteral("edited"));
 
     QTest::mouseClick(first->btnOK(), Qt::LeftButton);
     QTRY_VERIFY(first.isNull());
 
     QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
-    class winLicense *second = winLicense();
+    winLicense *second = winLicense::Instance();
     QVERIFY(second->isVisible());
     QCOMPARE(second->txtLicense()->toPlainText().count(EndOfLine()), 21);
-    QCOMPARE(openWindows<class winLicense>().size(), 1);
+    QCOMPARE(openWindows<winLicense>().size(), 1);
 }
 
 void tst_winAbout::webControlsHandTheirAddressToTheBrowser_data()
@@ -310,7 +310,7 @@ void tst_winAbout::webControlsHandTheirAddressToTheBrowser()
     QFETCH(QString, control);
     QFETCH(QString, address);
 
-    class winAbout *window = winAbout();
+    winAbout *window = winAbout::Instance();
     window->Show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *widget = qobject_cast<QWidget *>(window->ControlByName(control));
@@ -342,18 +342,18 @@ void tst_winAbout::helpAboutShowsTheOneAboutWindow()
 {
     winMain *main = winMain::Instance();
     QVERIFY(main->HandleMenuCommand(QStringLiteral("HelpAbout")));
-    class winAbout *about = winAbout();
+    winAbout *about = winAbout::Instance();
     QVERIFY(about->isVisible());
 
     QVERIFY(main->HandleMenuCommand(QStringLiteral("HelpAbout")));
-    QCOMPARE(openWindows<class winAbout>().size(), 1);
+    QCOMPARE(openWindows<winAbout>().size(), 1);
 
     QTest::mouseClick(about->Button1(), Qt::LeftButton);
     QVERIFY(!about->isVisible());
     QVERIFY(main->HandleMenuCommand(QStringLiteral("HelpAbout")));
-    QCOMPARE(winAbout(), about);
+    QCOMPARE(winAbout::Instance(), about);
     QVERIFY(about->isVisible());
-    QCOMPARE(openWindows<class winAbout>().size(), 1);
+    QCOMPARE(openWindows<winAbout>().size(), 1);
 }
 
 QUILLORA_APP_TEST_MAIN(tst_winAbout)

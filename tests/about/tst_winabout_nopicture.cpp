@@ -23,7 +23,7 @@ void tst_winAboutNoPicture::opensWithAnEmptyViewerAndEverythingElseInPlace()
     QVERIFY(!QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("DonatePayPal.png")));
     QVERIFY(DonatePayPal().isNull());
 
-    class winAbout *window = winAbout();
+    winAbout *window = winAbout::Instance();
     QVERIFY(window->imgDonate()->Image().isNull());
     QCOMPARE(window->lblVersionNumber()->text(), QStringLiteral("1.4.0"));
     QVERIFY(window->lblCopywrite()->text().startsWith(QStringLiteral("Written by: ")));

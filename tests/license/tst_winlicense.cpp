@@ -33,14 +33,14 @@ static int existingLicenseWindows()
 {
     int count = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        count += qobject_cast<class winLicense *>(widget) ? 1 : 0;
+        count += qobject_cast<winLicense *>(widget) ? 1 : 0;
     return count;
 }
 
 void tst_winLicense::cleanup()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<class winLicense *>(widget) || qobject_cast<class winAbout *>(widget))
+        if (qobject_cast<winLicense *>(widget) || qobject_cast<winAbout *>(widget))
             delete widget;
     }
 }
@@ -48,7 +48,7 @@ void tst_winLicense::cleanup()
 void tst_winLicense::firstCallBuildsAVisibleWindowWithItsFrame()
 {
     QCOMPARE(existingLicenseWindows(), 0);
-    class winLicense *window = winLicense();
+    winLicense *window = winLicense::Instance();
     QVERIFY(window->isVisible());
     QCOMPARE(existingLicenseWindows(), 1);
 
@@ -73,11 +73,11 @@ void tst_winLicense::firstCallBuildsAVisibleWindowWithItsFrame()
 
 void tst_winLicense::secondCallReturnsTheOpenWindowUnchanged()
 {
-    class winLicense *window = winLicense();
+    winLicense *window = winLicense::Instance();
     window->txtLicense()->setPlainText(QStringLiteral("edited"));
     window->resize(700, 650);
 
-    QCOMPARE(winLicense(), window);
+    QCOMPARE(winLicense::Instance(), window);
     QCOMPARE(existingLicenseWindows(), 1);
     QCOMPARE(window->txtLicense()->toPlainText(), QStringLiteral("edited"));
     QCOMPARE(window->size(), QSize(700, 650));
@@ -85,7 +85,7 @@ void tst_winLicense::secondCallReturnsTheOpenWindowUnchanged()
 
 void tst_winLicense::okClosesAndTheNextCallBuildsAFreshWindow()
 {
-    QPointer<class winLicense> first = winLicense();
+    QPointer<winLicense> first = winLicense::Instance();
     QVERIFY(QTest::qWaitForWindowExposed(first));
     first->txtLicense()->setPlainText(QStringLiteral("edited"));
     first->resize(800, 700);
@@ -93,7 +93,7 @@ void tst_winLicense::okClosesAndTheNextCallBuildsAFreshWindow()
     QTest::mouseClick(first->btnOK(), Qt::LeftButton);
     QVERIFY(!first || !first->isVisible());
     // Closed means gone: even before Qt deletes it, the accessor does not hand it out again.
-    class winLicense *second = winLicense();
+    winLicense *second = winLicense::Instance();
     QVERIFY(second != first.data());
     QTRY_VERIFY(first.isNull());
 
@@ -105,7 +105,7 @@ void tst_winLicense::okClosesAndTheNextCallBuildsAFreshWindow()
 
 void tst_winLicense::neitherControlIsReachedByTab()
 {
-    class winLicense *window = winLicense();
+    winLicense *window = winLicense::Instance();
     QVERIFY(!(window->txtLicense()->focusPolicy() & Qt::TabFocus));
     QVERIFY(!(window->btnOK()->focusPolicy() & Qt::TabFocus));
 
@@ -130,7 +130,7 @@ void tst_winLicense::locksKeepTheControlsAtTheEdges_data()
 void tst_winLicense::locksKeepTheControlsAtTheEdges()
 {
     QFETCH(QSize, content);
-    class winLicense *window = winLicense();
+    winLicense *window = winLicense::Instance();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     window->resize(content);
@@ -146,17 +146,17 @@ void tst_winLicense::helpCommandAndAboutButtonReachTheSameWindow()
 {
     winMain *main = winMain::Instance();
     QVERIFY(main->HandleMenuCommand(QStringLiteral("HelpLicenseAgreement")));
-    class winLicense *window = winLicense();
+    winLicense *window = winLicense::Instance();
     QVERIFY(window->isVisible());
     window->txtLicense()->setPlainText(QStringLiteral("edited"));
 
     QVERIFY(main->HandleMenuCommand(QStringLiteral("HelpLicenseAgreement")));
-    class winAbout *about = winAbout();
+    winAbout *about = winAbout::Instance();
     about->Show();
     QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
 
     QCOMPARE(existingLicenseWindows(), 1);
-    QCOMPARE(winLicense(), window);
+    QCOMPARE(winLicense::Instance(), window);
     QCOMPARE(window->txtLicense()->toPlainText(), QStringLiteral("edited"));
 }
 

@@ -21,9 +21,9 @@
 
 namespace {
 
-ImplicitWindow<class winAbout> &ImplicitAbout()
+ImplicitWindow<winAbout> &ImplicitAbout()
 {
-    static ImplicitWindow<class winAbout> window;
+    static ImplicitWindow<winAbout> window;
     return window;
 }
 
@@ -88,11 +88,11 @@ DesignSettings ButtonSettings(const QString &name, int left, int top, int width,
 
 } // namespace
 
-class winAbout *winAbout()
+winAbout *winAbout::Instance()
 {
-    class winAbout *window = ImplicitAbout().Find();
+    winAbout *window = ImplicitAbout().Find();
     if (!window)
-        window = new class winAbout();
+        window = new winAbout();
     ImplicitAbout().Record(window);
     return window;
 }
@@ -244,12 +244,12 @@ void winAbout::Event_Opening()
 
 void winAbout::Button1_Pressed(DesktopButton *)
 {
-    ::winAbout()->setVisible(false);
+    winAbout::Instance()->setVisible(false);
 }
 
 void winAbout::btnLicense_Pressed(DesktopButton *)
 {
-    ::winLicense()->setVisible(true);
+    winLicense::Instance()->setVisible(true);
 }
 
 bool winAbout::lblLink_MouseDown(DesktopLabel *, int, int)

@@ -7,7 +7,7 @@ class DesktopImageViewer;
 class DesktopLabel;
 
 // The About window: program name, version, authorship, the maker's web link and the donate
-// picture. There is one at most, reached through winAbout(); it is built hidden on first use
+// picture. There is one at most, reached through Instance(); it is built hidden on first use
 // and afterwards only hidden and shown again, never closed by the program.
 class winAbout : public DesktopWindow
 {
@@ -15,6 +15,9 @@ class winAbout : public DesktopWindow
     Q_CLASSINFO("DefaultEvent", "Opening")
 
 public:
+    // The one About window, built hidden when none is open; never shows or hides it.
+    static winAbout *Instance();
+
     winAbout();
 
     // The class record: Qt's meta-object of the class.
@@ -48,7 +51,3 @@ protected:
     void LayoutWindow() override { _Layout(); }
     void Opening() override { Event_Opening(); }
 };
-
-// The one About window, built hidden when none is open; never shows or hides it.
-// (Inside winAbout's own members, call it as ::winAbout().)
-class winAbout *winAbout();

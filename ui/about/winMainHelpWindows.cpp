@@ -6,12 +6,12 @@
 
 bool winMain::_HelpAbout_Action()
 {
-    winAbout()->Show();
+    winAbout::Instance()->Show();
     return true;
 }
 
 bool winMain::_HelpLicenseAgreement_Action()
 {
-    winLicense()->Show();
+    winLicense::Instance()->Show();
     return true;
 }

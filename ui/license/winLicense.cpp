@@ -11,19 +11,19 @@
 
 namespace {
 
-ImplicitWindow<class winLicense> &ImplicitLicense()
+ImplicitWindow<winLicense> &ImplicitLicense()
 {
-    static ImplicitWindow<class winLicense> window;
+    static ImplicitWindow<winLicense> window;
     return window;
 }
 
 } // namespace
 
-class winLicense *winLicense()
+winLicense *winLicense::Instance()
 {
-    class winLicense *window = ImplicitLicense().Find();
+    winLicense *window = ImplicitLicense().Find();
     if (!window)
-        window = new class winLicense();
+        window = new winLicense();
     ImplicitLicense().Record(window);
     return window;
 }
@@ -112,5 +112,5 @@ void winLicense::Event_Opening()
 
 void winLicense::btnOK_Pressed(DesktopBevelButton *)
 {
-    ::winLicense()->Close();
+    winLicense::Instance()->Close();
 }

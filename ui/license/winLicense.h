@@ -6,7 +6,7 @@ class DesktopBevelButton;
 class DesktopTextArea;
 
 // The License Agreement window: the donationware agreement in an editable text area and an
-// OK button that closes the window. One at most is open, reached through winLicense(); a
+// OK button that closes the window. One at most is open, reached through Instance(); a
 // closed one is gone, and the next call builds a new one with the text built afresh.
 class winLicense : public DesktopWindow
 {
@@ -14,6 +14,9 @@ class winLicense : public DesktopWindow
     Q_CLASSINFO("DefaultEvent", "Opening")
 
 public:
+    // The open License Agreement window, or a new one, visible from its construction on.
+    static winLicense *Instance();
+
     winLicense();
 
     // The controls, found by name in the window's registry on every call.
@@ -31,7 +34,3 @@ protected:
     void LayoutWindow() override { _Layout(); }
     void Opening() override { Event_Opening(); }
 };
-
-// The open License Agreement window, or a new one, visible from its construction on.
-// (Inside winLicense's own members, call it as ::winLicense().)
-class winLicense *winLicense();
