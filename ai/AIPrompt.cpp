@@ -1,6 +1,6 @@
 #include "ai/AIPrompt.h"
 
-#include "ai/LineEndings.h"
+#include "desktop/text/LineEndings.h"
 #include "generator/TagList.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ai/JSONPayload.h"
 
-#include "ai/LineEndings.h"
+#include "desktop/text/LineEndings.h"
 
 namespace ai {
 

@@ -7,7 +7,7 @@
 #include "ai/AssistantContent.h"
 #include "ai/HookBlock.h"
 #include "ai/JSONPayload.h"
-#include "ai/LineEndings.h"
+#include "desktop/text/LineEndings.h"
 #include "ai/TagBlockValidation.h"
 #include "ai/VariantText.h"
 #include "chatclient/GroqAPI.h"
@@ -199,7 +199,7 @@ void winMain::ApplyAIResult(const QString &hook, const QStringList &tiktok, cons
 {
     QString usedHook = hook.trimmed();
     if (usedHook.isEmpty())
-        usedHook = ai::ReplaceLineEndings(txtDescription()->toPlainText(), QStringLiteral(" ")).trimmed();
+        usedHook = ReplaceLineEndings(txtDescription()->toPlainText(), QStringLiteral(" ")).trimmed();
     txtTikTokHashtags()->setPlainText(ai::BuildHookTagBlock(usedHook, JoinValues(tiktok, QStringLiteral(" "))));
     txtYouTubeTags()->setPlainText(ai::BuildHookTagBlock(usedHook, JoinValues(youtube, QStringLiteral(", "))));
 }

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/TagsFile.h"
 
+#include "desktop/text/LineEndings.h"
+
 #include <QtTest>
 
 class TestTagsFile : public QObject
@@ -29,14 +31,14 @@ void TestTagsFile::textHasElevenLinesWithHeadingsAndTrimmedResults()
         "",
         "lofi, chill beats",
     };
-    QCOMPARE(text, expected.join(TagsFile::EndOfLine()));
-    QVERIFY(!text.endsWith(TagsFile::EndOfLine()));
+    QCOMPARE(text, expected.join(EndOfLine()));
+    QVERIFY(!text.endsWith(EndOfLine()));
 }
 
 void TestTagsFile::textKeepsMultiLineResults()
 {
     // An AI result is a hook, an empty line and the tags: it stays whole.
-    const QString eol = TagsFile::EndOfLine();
+    const QString eol = EndOfLine();
     const QString tikTok = "A hook." + eol + eol + "#One #Two";
     const QString text = TagsFile::Text("", tikTok, "");
     QVERIFY(text.startsWith(eol + eol + "TikTok"));

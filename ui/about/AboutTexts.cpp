@@ -4,15 +4,6 @@
 
 #include <QStringList>
 
-QString EndOfLine()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
 QString VersionText(qint64 major, qint64 minor, qint64 bug)
 {
     return QString::number(major) + QLatin1Char('.') + QString::number(minor) + QLatin1Char('.')

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// The platform's native line ending, which the About and License Agreement texts are joined with.
-QString EndOfLine();
+#include "desktop/text/LineEndings.h"
 
 // "major.minor.bug" in plain decimal digits, whatever the locale.
 QString VersionText(qint64 major, qint64 minor, qint64 bug);

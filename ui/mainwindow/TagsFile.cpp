@@ -1,5 +1,7 @@
 #include "ui/mainwindow/TagsFile.h"
 
+#include "desktop/text/LineEndings.h"
+
 #include <QStringList>
 
 namespace {
@@ -30,15 +32,6 @@ bool IsAllowedInFileName(QChar c)
 } // namespace
 
 namespace TagsFile {
-
-QString EndOfLine()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
 
 QString Text(const QString &title, const QString &tikTokText, const QString &youTubeText)
 {

@@ -6,9 +6,6 @@
 // TikTok and YouTube results, each under its heading.
 namespace TagsFile {
 
-// The native line ending the file's lines are joined with.
-QString EndOfLine();
-
 // The whole file: eleven lines (title, blank, TikTok heading, its "=" underline,
 // blank, TikTok result, blank, YouTube heading, its underline, blank, YouTube
 // result). Both results are trimmed; the title is written as typed.

@@ -2,9 +2,7 @@
 
 #include <QString>
 
-namespace ai {
-
-// The line ending the program writes and normalises to ("\n" on this platform).
+// The platform's native line ending, which the program joins lines with and normalises to.
 QString EndOfLine();
 
 // Puts `replacement` in place of every line ending of `text`: a CR directly
@@ -13,5 +11,3 @@ QString ReplaceLineEndings(const QString& text, const QString& replacement);
 
 // Number of characters (code points, not UTF-16 units) of `text`.
 qsizetype CharacterCount(const QString& text);
-
-} // namespace ai

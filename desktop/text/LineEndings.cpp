@@ -1,10 +1,12 @@
-#include "ai/LineEndings.h"
-
-namespace ai {
+#include "desktop/text/LineEndings.h"
 
 QString EndOfLine()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
     return QStringLiteral("\n");
+#endif
 }
 
 QString ReplaceLineEndings(const QString& text, const QString& replacement)
@@ -36,5 +38,3 @@ qsizetype CharacterCount(const QString& text)
     }
     return count;
 }
-
-} // namespace ai
