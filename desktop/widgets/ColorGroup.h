@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QMetaType>
+#include <QPalette>
+
+class QWidget;
 
 // A colour as the program's settings give it: one 32-bit value, RRGGBB in the low 24 bits
 // and a transparency byte above them (0 opaque, 255 fully transparent).
@@ -25,3 +28,6 @@ private:
 };
 
 Q_DECLARE_METATYPE(ColorGroup)
+
+// Gives `widget` one colour for `role` in every state (active, inactive, disabled).
+void SetPaletteColor(QWidget *widget, QPalette::ColorRole role, const ColorGroup &color);

@@ -14,10 +14,7 @@ ColorGroup DesktopLabel::TextColor() const
 
 void DesktopLabel::SetTextColor(const ColorGroup &color)
 {
-    QPalette colors = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        colors.setColor(group, QPalette::WindowText, color.ToColor());
-    setPalette(colors);
+    SetPaletteColor(this, QPalette::WindowText, color);
 }
 
 void DesktopLabel::SetMouseDownHandler(MouseDownHandler handler)

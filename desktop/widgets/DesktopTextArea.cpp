@@ -3,18 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace {
-
-void SetRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette colors = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        colors.setColor(group, role, color);
-    widget->setPalette(colors);
-}
-
-} // namespace
-
 DesktopTextArea::DesktopTextArea(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -27,7 +15,7 @@ ColorGroup DesktopTextArea::TextColor() const
 
 void DesktopTextArea::SetTextColor(const ColorGroup &color)
 {
-    SetRole(this, QPalette::Text, color.ToColor());
+    SetPaletteColor(this, QPalette::Text, color);
 }
 
 ColorGroup DesktopTextArea::BackgroundColor() const
@@ -37,7 +25,7 @@ ColorGroup DesktopTextArea::BackgroundColor() const
 
 void DesktopTextArea::SetBackgroundColor(const ColorGroup &color)
 {
-    SetRole(this, QPalette::Base, color.ToColor());
+    SetPaletteColor(this, QPalette::Base, color);
 }
 
 void DesktopTextArea::SetMouseDownHandler(MouseDownHandler handler)

@@ -1,17 +1,5 @@
 #include "desktop/widgets/DesktopTextField.h"
 
-namespace {
-
-void SetRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette colors = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        colors.setColor(group, role, color);
-    widget->setPalette(colors);
-}
-
-} // namespace
-
 DesktopTextField::DesktopTextField(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -24,7 +12,7 @@ ColorGroup DesktopTextField::TextColor() const
 
 void DesktopTextField::SetTextColor(const ColorGroup &color)
 {
-    SetRole(this, QPalette::Text, color.ToColor());
+    SetPaletteColor(this, QPalette::Text, color);
 }
 
 ColorGroup DesktopTextField::BackgroundColor() const
@@ -34,5 +22,5 @@ ColorGroup DesktopTextField::BackgroundColor() const
 
 void DesktopTextField::SetBackgroundColor(const ColorGroup &color)
 {
-    SetRole(this, QPalette::Base, color.ToColor());
+    SetPaletteColor(this, QPalette::Base, color);
 }
