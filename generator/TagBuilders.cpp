@@ -93,11 +93,19 @@ TagList BuildTikTokHashtags(const QStringList &tokens, const QString &typeKey)
 
 TagList BuildYouTubeTags(const ClipFields &fields, const QString &typeLabel, const QString &typeKey)
 {
-    TagList tags;
     // Keywords before the description and the call to action before the
     // audience: the phrase order differs from the word-token order on purpose.
-    for (const QString *text : {&fields.title, &fields.keywords, &fields.description, &fields.genres,
-                                &fields.mood, &fields.callToAction, &fields.audience})
+    const std::initializer_list<const QString *> texts = {&fields.title, &fields.keywords, &fields.description,
+                                                          &fields.genres, &fields.mood, &fields.callToAction,
+                                                          &fields.audience};
+    // Sized once for a long paste, so the list is not grown and copied
+    // step by step.
+    qsizetype most = 4;
+    for (const QString *text : texts)
+        most += MaxPhraseCount(*text);
+    TagList tags;
+    tags.reserve(most);
+    for (const QString *text : texts)
         AppendPhrases(*text, tags);
     for (const QString &phrase : fixedPhrases(typeRow(typeKey)))
         AddUnique(tags, phrase);

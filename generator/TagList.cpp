@@ -1,5 +1,6 @@
 #include "generator/TagList.h"
 
+#include <algorithm>
 #include <mutex>
 
 // Two values are duplicates when their upper-case forms are equal ignoring
@@ -205,9 +206,14 @@ std::size_t TagList::findSlot(QStringView trimmed, quint32 hash) const
     }
 }
 
-void TagList::growTable()
+void TagList::resizeTable(std::size_t entries)
 {
-    std::vector<Slot> old(mSlots.empty() ? 16 : mSlots.size() * 2);
+    std::size_t size = 16;
+    while (size < entries * 2)
+        size *= 2;
+    if (size <= mSlots.size())
+        return;
+    std::vector<Slot> old(size);
     old.swap(mSlots);
     const std::size_t mask = mSlots.size() - 1;
     for (const Slot &slot : old) {
@@ -218,6 +224,16 @@ void TagList::growTable()
             index = (index + 1) & mask;
         mSlots[index] = slot;
     }
+}
+
+void TagList::reserve(qsizetype total)
+{
+    if (total <= mValues.capacity())
+        return;
+    // At least doubling, so that reserving before each of many small
+    // additions stays linear.
+    mValues.reserve(std::max(total, mValues.capacity() * 2));
+    resizeTable(std::size_t(total));
 }
 
 bool TagList::contains(QStringView value) const
@@ -233,9 +249,10 @@ void AddUnique(TagList &list, QStringView value)
     const QStringView trimmed = value.trimmed();
     if (trimmed.isEmpty())
         return;
-    // At most half full, so probe runs stay short.
+    // At most half full, so probe runs stay short; doubling keeps the
+    // rebuilds linear in all.
     if ((std::size_t(list.mValues.size()) + 1) * 2 > list.mSlots.size())
-        list.growTable();
+        list.resizeTable(std::max<std::size_t>(list.mSlots.size(), 8));
     const quint32 hash = keyHash(trimmed);
     TagList::Slot &slot = list.mSlots[list.findSlot(trimmed, hash)];
     if (slot.entry >= 0)

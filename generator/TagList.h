@@ -24,6 +24,10 @@ public:
     // True when an entry equals the trimmed value regardless of letter case.
     bool contains(QStringView value) const;
 
+    // Makes room for `total` entries, so that adding up to that many
+    // allocates nothing more.
+    void reserve(qsizetype total);
+
     QStringList::const_iterator begin() const { return mValues.cbegin(); }
     QStringList::const_iterator end() const { return mValues.cend(); }
 
@@ -39,7 +43,8 @@ private:
     // The slot that holds the entry equal to the trimmed value, or the free
     // slot where it would go.
     std::size_t findSlot(QStringView trimmed, quint32 hash) const;
-    void growTable();
+    // Rebuilds the table with room for `entries` at most half full.
+    void resizeTable(std::size_t entries);
 
     QStringList mValues;
     // A hash table over the entries, so that a long paste builds in linear

@@ -24,6 +24,16 @@ QString joinLines(QStringView phrase)
     return joined;
 }
 
+bool isPhraseSeparator(QChar c)
+{
+    return c == u',' || c == u';';
+}
+
+bool isBlankOrLineEnd(QChar c)
+{
+    return c == u' ' || c == u'\r' || c == u'\n';
+}
+
 } // namespace
 
 void AppendWordTokens(const QString &text, TagList &list)
@@ -48,7 +58,7 @@ void AppendPhrases(const QString &text, TagList &list)
             hasLineEnding = true;
             continue;
         }
-        if (c != u',' && c != u';')
+        if (!isPhraseSeparator(c))
             continue;
         const QStringView phrase = view.sliced(start, i - start);
         if (hasLineEnding)
@@ -58,4 +68,19 @@ void AppendPhrases(const QString &text, TagList &list)
         start = i + 1;
         hasLineEnding = false;
     }
+}
+
+qsizetype MaxPhraseCount(QStringView text)
+{
+    qsizetype count = 0;
+    bool filled = false;
+    for (QChar c : text) {
+        if (isPhraseSeparator(c)) {
+            count += filled ? 1 : 0;
+            filled = false;
+        } else if (!isBlankOrLineEnd(c)) {
+            filled = true;
+        }
+    }
+    return count + (filled ? 1 : 0);
 }

@@ -49,3 +49,7 @@ void AppendWordTokens(const QString &text, TagList &list);
 // separated by commas and semicolons; each line ending becomes one blank
 // inside its phrase and inner blanks are kept as typed.
 void AppendPhrases(const QString &text, TagList &list);
+
+// The most phrases AppendPhrases can add for the text: its parts that hold
+// more than blanks and line endings. Lets a caller size a list once.
+qsizetype MaxPhraseCount(QStringView text);
