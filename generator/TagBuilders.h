@@ -16,7 +16,7 @@ QString CamelForHashtag(const QString &text);
 class TikTokHashtagBuilder
 {
 public:
-    static const int maxWordHashtags = 20;
+    static constexpr int maxWordHashtags = 20;
 
     // Adds "#" and the token's body unless the body is empty or equals an
     // entry regardless of case. False once the list holds the last word

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 #include <QStringList>
 #include <QStringView>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <vector>
