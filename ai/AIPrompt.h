@@ -1,19 +1,14 @@
 #pragma once
 
+#include "generator/ClipFields.h"
+
 #include <QString>
 
 namespace ai {
 
 // Everything one AI prompt is built from, read from the main window in one place.
-struct AIPromptInput
+struct AIPromptInput : ClipFields
 {
-    QString title;
-    QString description;
-    QString keywords;
-    QString genres;
-    QString mood;
-    QString audience;
-    QString callToAction;
     QString videoType;     // the content type's label
     QString videoTypeKey;  // and its key
     bool includeHooks = false;

@@ -98,13 +98,7 @@ bool winMain::RetryAIRequest(const QString &note)
 QString winMain::BuildAIPrompt(const QString &retryNote) const
 {
     ai::AIPromptInput input;
-    input.title = txtTitle()->text();
-    input.description = txtDescription()->toPlainText();
-    input.keywords = txtKeywords()->toPlainText();
-    input.genres = txtGenres()->text();
-    input.mood = txtMood()->text();
-    input.audience = txtAudience()->text();
-    input.callToAction = txtCallToAction()->text();
+    static_cast<ClipFields &>(input) = ReadClipFields();
     input.videoType = SelectedVideoType();
     input.videoTypeKey = SelectedVideoTypeKey();
     input.includeHooks = chkIncludeHooks()->Value();

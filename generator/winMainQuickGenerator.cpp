@@ -3,6 +3,7 @@
 
 #include "ui/mainwindow/winMain.h"
 
+#include "desktop/files/DateTime.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
 #include "desktop/widgets/MessageBox.h"
@@ -10,7 +11,6 @@
 #include "generator/QuickTags.h"
 #include "ui/mainwindow/winMainDesign.h"
 
-#include <QDateTime>
 
 void winMain::btnGenerateQuick_Pressed(DesktopCustomButton *)
 {
@@ -21,14 +21,7 @@ void winMain::btnGenerateQuick_Pressed(DesktopCustomButton *)
 
 void winMain::GenerateQuickTags()
 {
-    ClipFields fields;
-    fields.title = txtTitle()->text();
-    fields.description = txtDescription()->toPlainText();
-    fields.keywords = txtKeywords()->toPlainText();
-    fields.genres = txtGenres()->text();
-    fields.mood = txtMood()->text();
-    fields.audience = txtAudience()->text();
-    fields.callToAction = txtCallToAction()->text();
+    const ClipFields fields = ReadClipFields();
 
     if (!HasQuickInput(fields)) {
         MessageBox::Show(QStringLiteral("Describe the clip or add a few keywords first."), this);
@@ -40,5 +33,5 @@ void winMain::GenerateQuickTags()
     txtTikTokHashtags()->setPlainText(tags.tikTokHashtags);
     txtYouTubeTags()->setPlainText(tags.youTubeTags);
     SetBusyState(false, QStringLiteral("Quick tags built ")
-                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                            + DateTime::Now().SQLDateTime());
 }

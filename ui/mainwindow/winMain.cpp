@@ -95,6 +95,19 @@ void winMain::ClearPlaceholder(DesktopTextArea *area, const QString &placeholder
     area->SetTextColor(ColorGroup(0x000000u));
 }
 
+ClipFields winMain::ReadClipFields() const
+{
+    ClipFields fields;
+    fields.title = txtTitle()->text();
+    fields.description = txtDescription()->toPlainText();
+    fields.keywords = txtKeywords()->toPlainText();
+    fields.genres = txtGenres()->text();
+    fields.mood = txtMood()->text();
+    fields.audience = txtAudience()->text();
+    fields.callToAction = txtCallToAction()->text();
+    return fields;
+}
+
 bool winMain::txtDescription_MouseDown(DesktopTextArea *, int, int)
 {
     ClearPlaceholder(txtDescription(), winMainDesign::DescriptionPlaceholder());

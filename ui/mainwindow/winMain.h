@@ -4,6 +4,7 @@
 #include "desktop/json/JSONItem.h"
 #include "desktop/widgets/DesignSettings.h"
 #include "desktop/widgets/DesktopWindow.h"
+#include "generator/ClipFields.h"
 
 #include <QColor>
 #include <QString>
@@ -93,6 +94,8 @@ public:
     // Empties `area` and turns its text black when it still holds `placeholder` (letter
     // case ignored); the generate buttons do this too before they build.
     void ClearPlaceholder(DesktopTextArea *area, const QString &placeholder);
+    // The texts of the seven clip inputs, as typed; both generators read them here.
+    ClipFields ReadClipFields() const;
 
     // Copy and save.
     void CopyToClipboard(const QString &text);
