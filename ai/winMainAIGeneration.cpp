@@ -48,8 +48,7 @@ void winMain::btnGenerateAI_Pressed(DesktopCustomButton *)
 
 bool winMain::SendAIRequest(const QString &retryNote)
 {
-    if (txtTitle()->text().trimmed().isEmpty() && txtDescription()->toPlainText().trimmed().isEmpty()
-        && txtKeywords()->toPlainText().trimmed().isEmpty()) {
+    if (!HasClipInput(ReadClipFields())) {
         MessageBox::Show(QStringLiteral("Add a title, description, or keywords before asking AI."), this);
         txtDescription()->setFocus();
         return false;

@@ -13,3 +13,11 @@ struct ClipFields
     QString audience;
     QString callToAction;
 };
+
+// False when the title, the description and the keywords are all blank; both
+// generators refuse then, since the other fields alone are not enough to build from.
+inline bool HasClipInput(const ClipFields &fields)
+{
+    return !fields.title.trimmed().isEmpty() || !fields.description.trimmed().isEmpty()
+           || !fields.keywords.trimmed().isEmpty();
+}

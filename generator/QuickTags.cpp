@@ -4,12 +4,6 @@
 #include "generator/TagList.h"
 #include "generator/TextSplitting.h"
 
-bool HasQuickInput(const ClipFields &fields)
-{
-    return !fields.title.trimmed().isEmpty() || !fields.description.trimmed().isEmpty()
-           || !fields.keywords.trimmed().isEmpty();
-}
-
 QuickTags BuildQuickTags(const ClipFields &fields, const QString &typeLabel, const QString &typeKey)
 {
     // The word tokens of the seven fields, title first, each word once in the

@@ -12,9 +12,5 @@ struct QuickTags
     QString youTubeTags;
 };
 
-// False when the title, the description and the keywords are all blank; the
-// other fields alone are not enough to build from.
-bool HasQuickInput(const ClipFields &fields);
-
 // The whole quick build for the content type given by its label and key.
 QuickTags BuildQuickTags(const ClipFields &fields, const QString &typeLabel, const QString &typeKey);

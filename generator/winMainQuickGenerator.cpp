@@ -23,7 +23,7 @@ void winMain::GenerateQuickTags()
 {
     const ClipFields fields = ReadClipFields();
 
-    if (!HasQuickInput(fields)) {
+    if (!HasClipInput(fields)) {
         MessageBox::Show(QStringLiteral("Describe the clip or add a few keywords first."), this);
         txtDescription()->setFocus();
         return;

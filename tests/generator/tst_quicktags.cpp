@@ -54,7 +54,7 @@ void TestQuickTags::hasQuickInput()
 {
     QFETCH(ClipFields, fields);
     QFETCH(bool, expected);
-    QCOMPARE(HasQuickInput(fields), expected);
+    QCOMPARE(HasClipInput(fields), expected);
 }
 
 void TestQuickTags::wordTokensFollowFieldOrder()
@@ -124,7 +124,7 @@ void TestQuickTags::separatorOnlyTitleGivesFixedEntries()
 {
     ClipFields fields;
     fields.title = QStringLiteral("## ;; ,, //");
-    QVERIFY(HasQuickInput(fields));
+    QVERIFY(HasClipInput(fields));
     const QuickTags tags = BuildQuickTags(fields, QStringLiteral("Other Video"), QStringLiteral("other-video"));
     QCOMPARE(tags.tikTokHashtags, QStringLiteral("#ViralVideo #ContentCreator #CreatorTips #FYP #Viral #Quillora"));
     // Phrases keep number signs and slashes.
