@@ -12,7 +12,7 @@ namespace {
 bool ReadTagArray(const JSONItem& answer, const QString& name, TagList& list)
 {
     const QVariant member = answer.Value(name);
-    if (member.metaType() != QMetaType::fromType<JSONItem>())
+    if (!JSONItem::IsItem(member))
         return false;
     const JSONItem items = member.value<JSONItem>();
     // ValueAt raises on an object with members, so only an empty object passes.

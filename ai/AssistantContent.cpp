@@ -11,7 +11,7 @@ QString ContentText(const QVariant& value, int depth)
 {
     if (!value.isValid())
         return QString();
-    if (value.metaType() != QMetaType::fromType<JSONItem>())
+    if (!JSONItem::IsItem(value))
         return value.toString();
     if (depth >= MaxContentDepth)
         return QString();

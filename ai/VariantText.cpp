@@ -8,7 +8,7 @@ QString VariantText(const QVariant& value)
 {
     if (!value.isValid())
         return QString();
-    if (value.metaType() == QMetaType::fromType<JSONItem>())
+    if (JSONItem::IsItem(value))
         return value.value<JSONItem>().ToString();
     return value.toString();
 }

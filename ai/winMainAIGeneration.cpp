@@ -119,7 +119,7 @@ void winMain::Groq_ResponseReceived(GroqAPI *, const QString &kind, const JSONIt
     QString answer;
     for (int i = data.Count() - 1; i >= 0; --i) {
         const QVariant entry = data.ValueAt(i);
-        if (entry.metaType() != QMetaType::fromType<JSONItem>())
+        if (!JSONItem::IsItem(entry))
             continue;
         const JSONItem message = entry.value<JSONItem>();
         if (ai::VariantText(message.Lookup(QStringLiteral("role"), QString()))

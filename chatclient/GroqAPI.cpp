@@ -8,7 +8,7 @@ namespace {
 
 JSONItem itemOf(const QVariant &value, const QString &what)
 {
-    if (value.metaType() != QMetaType::fromType<JSONItem>())
+    if (!JSONItem::IsItem(value))
         throw JSONException(QStringLiteral("\"%1\" is not a JSON object or array").arg(what));
     return value.value<JSONItem>();
 }

@@ -116,6 +116,11 @@ void JSONItem::SetValue(const QString &name, const QVariant &value)
     (*mJson)[toUtf8(name)] = std::move(converted);
 }
 
+bool JSONItem::IsItem(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<JSONItem>();
+}
+
 bool JSONItem::IsArray() const
 {
     return mJson->is_array();
@@ -186,7 +191,7 @@ Json JSONItem::ToJson(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return nullptr;
-    if (value.metaType() == QMetaType::fromType<JSONItem>()) {
+    if (JSONItem::IsItem(value)) {
         const JSONItem item = value.value<JSONItem>();
         return item.mJson->is_null() ? Json::object() : *item.mJson;
     }

@@ -42,6 +42,9 @@ public:
     JSONItem &operator=(JSONItem &&other) noexcept;
     ~JSONItem();
 
+    // Whether a value (from Value, Lookup or ValueAt) is an object or array.
+    static bool IsItem(const QVariant &value);
+
     // Deepest nesting accepted from text, so hostile input cannot exhaust the stack.
     static constexpr int MaxDepth = 512;
 
