@@ -51,6 +51,14 @@ struct EditWindow
     DesktopTextArea *area = nullptr;
 };
 
+// The two kinds of text control the Edit commands must serve.
+void addControlKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("field") << "field";
+    QTest::addRow("area") << "area";
+}
+
 } // namespace
 
 class TestMainMenuBar : public QObject
@@ -131,12 +139,7 @@ private slots:
         QCOMPARE(Clipboard::Text(), clipboard);
     }
 
-    void selectAllUndoAndDeleteWithoutSelection_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addRow("field") << "field";
-        QTest::addRow("area") << "area";
-    }
+    void selectAllUndoAndDeleteWithoutSelection_data() { addControlKinds(); }
     void selectAllUndoAndDeleteWithoutSelection()
     {
         QFETCH(QString, kind);
@@ -158,12 +161,7 @@ private slots:
         QCOMPARE(edit.Text(kind), QStringLiteral("hello world"));
     }
 
-    void keysStillEditAsUsual_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addRow("field") << "field";
-        QTest::addRow("area") << "area";
-    }
+    void keysStillEditAsUsual_data() { addControlKinds(); }
     void keysStillEditAsUsual()
     {
         // The menu's Delete shortcut must not take the Delete key from a text control.
