@@ -1,21 +1,24 @@
 #include "desktop/json/JSONItem.h"
 
+#include "desktop/json/JSONTreeParser.h"
+
+#include <QStringDecoder>
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
-
-using Json = nlohmann::ordered_json;
+#include <utility>
 
 namespace {
 
-// Thrown from the parser callback to stop at once on too deep nesting.
-struct TooDeep
-{
-};
+using Json = nlohmann::ordered_json;
 
+// Strings as sent: QString::fromUtf8 would drop a leading U+FEFF.
 QString toQString(const std::string &utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                     | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 std::string toUtf8(const QString &text)
@@ -24,74 +27,74 @@ std::string toUtf8(const QString &text)
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+// The null every new or moved-from item starts as; never changed, as it is
+// always shared.
+const std::shared_ptr<Json> &EmptyRoot()
+{
+    static const auto empty = std::make_shared<Json>();
+    return empty;
+}
+
 } // namespace
 
 JSONItem::JSONItem()
-    : mJson(std::make_unique<Json>())
+    : mRoot(EmptyRoot())
+    , mNode(mRoot.get())
 {
 }
 
-JSONItem::JSONItem(const Json &json)
-    : mJson(std::make_unique<Json>(json))
+JSONItem::JSONItem(std::shared_ptr<Json> root, const Json *node)
+    : mRoot(std::move(root))
+    , mNode(node)
 {
 }
 
 JSONItem::JSONItem(const QString &text)
-    : mJson(std::make_unique<Json>())
+    : mRoot(std::make_shared<Json>(ParseJSONTree(toUtf8(text), MaxDepth)))
+    , mNode(mRoot.get())
 {
-    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json &) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
-            && depth >= MaxDepth)
-            throw TooDeep();
-        return true;
-    };
-    try {
-        *mJson = Json::parse(toUtf8(text), limitDepth);
-    } catch (const TooDeep &) {
-        throw JSONException(QStringLiteral("JSON text is nested deeper than %1 levels").arg(MaxDepth));
-    } catch (const Json::exception &error) {
-        throw JSONException(QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(error.what())));
-    }
-    if (!mJson->is_object() && !mJson->is_array())
+    if (!mNode->is_object() && !mNode->is_array())
         throw JSONException(QStringLiteral("JSON text is not an object or an array"));
 }
 
-JSONItem::JSONItem(const JSONItem &other)
-    : mJson(std::make_unique<Json>(*other.mJson))
-{
-}
+JSONItem::JSONItem(const JSONItem &other) = default;
 
 // A moved-from item is left empty rather than without storage.
 JSONItem::JSONItem(JSONItem &&other) noexcept
-    : mJson(std::make_unique<Json>(std::move(*other.mJson)))
+    : mRoot(std::exchange(other.mRoot, EmptyRoot()))
+    , mNode(std::exchange(other.mNode, other.mRoot.get()))
 {
-    *other.mJson = Json();
 }
 
-JSONItem &JSONItem::operator=(const JSONItem &other)
-{
-    if (this != &other)
-        *mJson = *other.mJson;
-    return *this;
-}
+JSONItem &JSONItem::operator=(const JSONItem &other) = default;
 
 JSONItem &JSONItem::operator=(JSONItem &&other) noexcept
 {
     if (this != &other) {
-        *mJson = std::move(*other.mJson);
-        *other.mJson = Json();
+        mRoot = std::exchange(other.mRoot, EmptyRoot());
+        mNode = std::exchange(other.mNode, other.mRoot.get());
     }
     return *this;
 }
 
 JSONItem::~JSONItem() = default;
 
+JSONItem::Json &JSONItem::Detach()
+{
+    // The empty root is always shared, so it is never changed in place.
+    if (mRoot.use_count() != 1) {
+        mRoot = std::make_shared<Json>(*mNode);
+        mNode = mRoot.get();
+    }
+    return const_cast<Json &>(*mNode);
+}
+
 QVariant JSONItem::Value(const QString &name) const
 {
-    if (!mJson->is_object())
+    if (!mNode->is_object())
         throw JSONException(QStringLiteral("Not a JSON object: no member \"%1\"").arg(name));
-    const auto found = mJson->find(toUtf8(name));
-    if (found == mJson->end())
+    const auto found = mNode->find(toUtf8(name));
+    if (found == mNode->end())
         throw JSONException(QStringLiteral("No member \"%1\"").arg(name));
     return ToVariant(*found);
 }
@@ -103,17 +106,18 @@ QVariant JSONItem::Lookup(const QString &name, const QVariant &defaultValue) con
 
 bool JSONItem::HasName(const QString &name) const
 {
-    return mJson->is_object() && mJson->contains(toUtf8(name));
+    return mNode->is_object() && mNode->contains(toUtf8(name));
 }
 
 void JSONItem::SetValue(const QString &name, const QVariant &value)
 {
-    if (mJson->is_array())
+    if (mNode->is_array())
         throw JSONException(QStringLiteral("A JSON array has no member \"%1\"").arg(name));
     Json converted = ToJson(value);
-    if (mJson->is_null())
-        *mJson = Json::object();
-    (*mJson)[toUtf8(name)] = std::move(converted);
+    Json &json = Detach();
+    if (json.is_null())
+        json = Json::object();
+    json[toUtf8(name)] = std::move(converted);
 }
 
 bool JSONItem::IsItem(const QVariant &value)
@@ -123,21 +127,21 @@ bool JSONItem::IsItem(const QVariant &value)
 
 bool JSONItem::IsArray() const
 {
-    return mJson->is_array();
+    return mNode->is_array();
 }
 
 int JSONItem::Count() const
 {
-    return static_cast<int>(mJson->size());
+    return static_cast<int>(mNode->size());
 }
 
 const Json &JSONItem::ElementAt(int index) const
 {
-    if (!mJson->is_array())
+    if (!mNode->is_array())
         throw JSONException(QStringLiteral("Not a JSON array: no element at index %1").arg(index));
     if (index < 0 || index >= Count())
         throw JSONException(QStringLiteral("Index %1 is out of range 0..%2").arg(index).arg(Count() - 1));
-    return (*mJson)[static_cast<size_t>(index)];
+    return (*mNode)[static_cast<size_t>(index)];
 }
 
 QVariant JSONItem::ValueAt(int index) const
@@ -150,41 +154,42 @@ JSONItem JSONItem::ChildAt(int index) const
     const Json &element = ElementAt(index);
     if (!element.is_object() && !element.is_array())
         throw JSONException(QStringLiteral("Element %1 is not a JSON object or array").arg(index));
-    return JSONItem(element);
+    return JSONItem(mRoot, &element);
 }
 
 void JSONItem::Add(const QVariant &value)
 {
-    AddAt(mJson->is_array() ? Count() : 0, value);
+    AddAt(mNode->is_array() ? Count() : 0, value);
 }
 
 void JSONItem::AddAt(int index, const QVariant &value)
 {
-    if (mJson->is_object())
+    if (mNode->is_object())
         throw JSONException(QStringLiteral("A JSON object has no elements to add to"));
-    const int count = mJson->is_array() ? Count() : 0;
+    const int count = mNode->is_array() ? Count() : 0;
     if (index < 0 || index > count)
         throw JSONException(QStringLiteral("Index %1 is out of range 0..%2").arg(index).arg(count));
     Json converted = ToJson(value);
-    if (mJson->is_null())
-        *mJson = Json::array();
-    mJson->insert(mJson->begin() + index, std::move(converted));
+    Json &json = Detach();
+    if (json.is_null())
+        json = Json::array();
+    json.insert(json.begin() + index, std::move(converted));
 }
 
 void JSONItem::RemoveAll()
 {
-    if (mJson->is_object())
-        *mJson = Json::object();
-    else if (mJson->is_array())
-        *mJson = Json::array();
+    if (mNode->is_object())
+        Detach() = Json::object();
+    else if (mNode->is_array())
+        Detach() = Json::array();
 }
 
 QString JSONItem::ToString() const
 {
-    if (mJson->is_null())
+    if (mNode->is_null())
         return QStringLiteral("{}");
     // Replace rather than throw: strings only get here from valid UTF-8 or from QString.
-    return toQString(mJson->dump(-1, ' ', false, Json::error_handler_t::replace));
+    return toQString(mNode->dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 Json JSONItem::ToJson(const QVariant &value)
@@ -193,7 +198,7 @@ Json JSONItem::ToJson(const QVariant &value)
         return nullptr;
     if (JSONItem::IsItem(value)) {
         const JSONItem item = value.value<JSONItem>();
-        return item.mJson->is_null() ? Json::object() : *item.mJson;
+        return item.mNode->is_null() ? Json::object() : *item.mNode;
     }
     switch (value.metaType().id()) {
     case QMetaType::QString:
@@ -219,7 +224,7 @@ Json JSONItem::ToJson(const QVariant &value)
     }
 }
 
-QVariant JSONItem::ToVariant(const Json &json)
+QVariant JSONItem::ToVariant(const Json &json) const
 {
     switch (json.type()) {
     case Json::value_t::string:
@@ -238,7 +243,7 @@ QVariant JSONItem::ToVariant(const Json &json)
         return QVariant::fromValue<bool>(json.get<bool>());
     case Json::value_t::object:
     case Json::value_t::array:
-        return QVariant::fromValue(JSONItem(json));
+        return QVariant::fromValue(JSONItem(mRoot, &json));
     default:
         return QVariant();
     }

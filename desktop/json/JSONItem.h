@@ -24,7 +24,8 @@
 // JSONItem has value semantics: a copy, and every JSONItem handed out by Value,
 // Lookup, ValueAt or ChildAt, is an independent copy; changing it does not
 // change the item it came from. To change a nested item, change the copy and
-// store it back with SetValue.
+// store it back with SetValue. Copies share their data until one of them
+// changes, so handing out nested items costs no copy of the tree.
 //
 // A new empty item is neither object nor array yet: SetValue makes it an
 // object, Add or AddAt an array; RemoveAll keeps the kind. An empty item that
@@ -33,8 +34,11 @@ class JSONItem
 {
 public:
     JSONItem();
-    // Parses one JSON object or array; anything else (malformed text, a bare
-    // value, nesting deeper than MaxDepth) raises JSONException.
+    // Parses one JSON object or array, in time linear in the text; anything
+    // else (malformed text, a bare value, nesting deeper than MaxDepth) raises
+    // JSONException. Strings are taken exactly as sent (a leading U+FEFF
+    // stays); of a member named twice, the last value stands in the first
+    // one's place.
     explicit JSONItem(const QString &text);
     JSONItem(const JSONItem &other);
     JSONItem(JSONItem &&other) noexcept;
@@ -68,12 +72,19 @@ public:
     QString ToString() const;
 
 private:
-    explicit JSONItem(const nlohmann::ordered_json &json);
-    static nlohmann::ordered_json ToJson(const QVariant &value);
-    static QVariant ToVariant(const nlohmann::ordered_json &json);
-    const nlohmann::ordered_json &ElementAt(int index) const;
+    using Json = nlohmann::ordered_json;
 
-    std::unique_ptr<nlohmann::ordered_json> mJson;
+    JSONItem(std::shared_ptr<Json> root, const Json *node);
+    static Json ToJson(const QVariant &value);
+    QVariant ToVariant(const Json &json) const;
+    const Json &ElementAt(int index) const;
+    // The node, made this item's own before a change.
+    Json &Detach();
+
+    // The tree this item lives in, shared with its copies and nested items,
+    // and the node within it that this item is.
+    std::shared_ptr<Json> mRoot;
+    const Json *mNode;
 };
 
 Q_DECLARE_METATYPE(JSONItem)

@@ -15,10 +15,14 @@ private slots:
     void malformedTextRaises_data();
     void malformedTextRaises();
     void nestingLimit();
+    void duplicateMemberTakesLastValueInFirstPlace();
+    void stringsKeepALeadingByteOrderMark();
+    void largeShapesKeepOrderAndCount();
     void namesCompareWithExactCase();
     void indexOperations();
     void wrongShapeRaises();
     void copiesAreIndependent();
+    void nestedItemsStayIndependentOfLaterChanges();
     void roundTripsTextAndNumbers();
 };
 
@@ -139,6 +143,63 @@ void TestJSONItem::nestingLimit()
     QVERIFY_THROWS_EXCEPTION(JSONException, JSONItem{objects});
 }
 
+void TestJSONItem::duplicateMemberTakesLastValueInFirstPlace()
+{
+    const JSONItem item(QStringLiteral(R"({"a":1,"b":{"x":[1]},"a":{"y":2},"c":3,"b":"last"})"));
+    QCOMPARE(item.ToString(), QStringLiteral(R"({"a":{"y":2},"b":"last","c":3})"));
+    QCOMPARE(item.Count(), 3);
+}
+
+void TestJSONItem::stringsKeepALeadingByteOrderMark()
+{
+    const JSONItem item(QString::fromUtf8("{\"escaped\":\"\\ufeff#x\",\"raw\":\"\xEF\xBB\xBF#y\",\"inner\":\"a\\ufeffb\"}"));
+    QCOMPARE(item.Value("escaped").toString(), QString(QChar(0xFEFF)) + QStringLiteral("#x"));
+    QCOMPARE(item.Value("raw").toString(), QString(QChar(0xFEFF)) + QStringLiteral("#y"));
+    QCOMPARE(item.Value("inner").toString(), QStringLiteral("a") + QChar(0xFEFF) + QStringLiteral("b"));
+    QVERIFY(item.ToString().contains(QChar(0xFEFF)));
+}
+
+void TestJSONItem::largeShapesKeepOrderAndCount()
+{
+    // Many members, with one repeated at the end: order kept, the repeat replaces in place.
+    QString members = QStringLiteral("{");
+    for (int i = 0; i < 100000; ++i)
+        members += QStringLiteral("\"k%1\":%1,").arg(i);
+    members += QStringLiteral("\"k5\":-5}");
+    const JSONItem object(members);
+    QCOMPARE(object.Count(), 100000);
+    QCOMPARE(object.Value("k99999").toLongLong(), 99999);
+    QCOMPARE(object.Value("k5").toLongLong(), -5);
+    QVERIFY(object.ToString().startsWith(QStringLiteral(R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":-5,"k6":6,)")));
+
+    QString emptyObjects = QStringLiteral("[");
+    for (int i = 0; i < 330000; ++i)
+        emptyObjects += QStringLiteral("{},");
+    emptyObjects += QStringLiteral("{\"last\":true}]");
+    const JSONItem array(emptyObjects);
+    QCOMPARE(array.Count(), 330001);
+    QCOMPARE(array.ChildAt(329999).Count(), 0);
+    QVERIFY(array.ChildAt(330000).Value("last").toBool());
+
+    // The limit holds for objects and mixed nesting too, with the same error.
+    const auto nestedObjects = [](int depth) {
+        QString text;
+        for (int i = 1; i < depth; ++i)
+            text += i % 2 ? QStringLiteral(R"({"a":)") : QStringLiteral("[");
+        text += QStringLiteral("{}");
+        for (int i = depth - 1; i >= 1; --i)
+            text += i % 2 ? QStringLiteral("}") : QStringLiteral("]");
+        return text;
+    };
+    QCOMPARE(JSONItem(nestedObjects(JSONItem::MaxDepth)).Count(), 1);
+    try {
+        JSONItem tooDeep(nestedObjects(JSONItem::MaxDepth + 1));
+        QFAIL("no JSONException");
+    } catch (const JSONException &error) {
+        QCOMPARE(error.Message(), QStringLiteral("JSON text is nested deeper than 512 levels"));
+    }
+}
+
 void TestJSONItem::namesCompareWithExactCase()
 {
     const JSONItem item(QStringLiteral(R"({"TikTok":["#a"],"hook":"H"})"));
@@ -204,6 +265,19 @@ void TestJSONItem::copiesAreIndependent()
     QCOMPARE(moved.ToString(), QStringLiteral(R"({"list":[1],"extra":true})"));
     copy = moved; // a moved-from item is usable again
     QCOMPARE(copy.Count(), 2);
+}
+
+void TestJSONItem::nestedItemsStayIndependentOfLaterChanges()
+{
+    JSONItem parent(QStringLiteral(R"({"list":[1,{"k":"v"}]})"));
+    JSONItem list = parent.Value("list").value<JSONItem>();
+    const JSONItem inner = list.ChildAt(1);
+
+    parent.SetValue("list", QStringLiteral("gone"));
+    QCOMPARE(list.ToString(), QStringLiteral(R"([1,{"k":"v"}])"));
+    list.RemoveAll();
+    QCOMPARE(inner.ToString(), QStringLiteral(R"({"k":"v"})"));
+    QCOMPARE(parent.ToString(), QStringLiteral(R"({"list":"gone"})"));
 }
 
 void TestJSONItem::roundTripsTextAndNumbers()
