@@ -16,6 +16,8 @@ private slots:
     void contentGoesWithOneSendOnly();
     void everyStatusIsContent_data();
     void everyStatusIsContent();
+    void bodyAtTheCapArrives_data();
+    void bodyAtTheCapArrives();
     void redirects_data();
     void redirects();
     void transportFailures_data();
@@ -108,6 +110,33 @@ void TestURLConnection::everyStatusIsContent()
     QCOMPARE(content.at(0).at(2).toString(), QStringLiteral("{\"error\":{\"message\":\"m\"}}"));
 }
 
+void TestURLConnection::bodyAtTheCapArrives_data()
+{
+    QTest::addColumn<bool>("chunked");
+    QTest::addRow("declared length") << false;
+    QTest::addRow("chunked") << true;
+}
+
+void TestURLConnection::bodyAtTheCapArrives()
+{
+    QFETCH(bool, chunked);
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    const QByteArray body(URLConnection::MaxBodyBytes, 'x');
+    if (chunked)
+        server.enqueueReply(200, body, {{"Transfer-Encoding", "chunked"}});
+    else
+        server.enqueueReply(200, body);
+
+    URLConnection connection;
+    QSignalSpy content(&connection, &URLConnection::ContentReceived);
+    QSignalSpy errors(&connection, &URLConnection::Error);
+    connection.Send("GET", server.baseUrl() + "/x", 5);
+    QTRY_COMPARE(content.count() + errors.count(), 1);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(content.at(0).at(2).toString().size(), body.size());
+}
+
 void TestURLConnection::redirects_data()
 {
     QTest::addColumn<bool>("follow");
@@ -158,10 +187,10 @@ void TestURLConnection::transportFailures_data()
     }) << QStringLiteral("closed") << 5000;
     QTest::addRow("declared body too large") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'));
-    }) << QStringLiteral("larger than 16 MiB") << 5000;
+    }) << QStringLiteral("larger than 2 MiB") << 5000;
     QTest::addRow("streamed body too large") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'), {{"Transfer-Encoding", "chunked"}});
-    }) << QStringLiteral("larger than 16 MiB") << 5000;
+    }) << QStringLiteral("larger than 2 MiB") << 5000;
 }
 
 void TestURLConnection::transportFailures()
