@@ -5,13 +5,13 @@
 #include "generator/QuickTags.h"
 #include "generator/TextSplitting.h"
 
-#include <QElapsedTimer>
+#include "TimeRuns.h"
+
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTextStream>
 
-#include <algorithm>
-#include <vector>
+#include <iterator>
 
 namespace {
 
@@ -62,23 +62,6 @@ ClipFields clipOfSize(qsizetype size)
 }
 
 } // namespace
-
-template<typename Work>
-void timeRuns(QTextStream &out, const char *what, qsizetype size, Work work)
-{
-    const int runs = 7;
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    out << what << qSetFieldWidth(6) << size / 1024 << qSetFieldWidth(0) << " KB: best "
-        << QString::number(times.front(), 'f', 2) << " ms, median " << QString::number(times[runs / 2], 'f', 2)
-        << " ms\n";
-}
 
 int main()
 {

@@ -13,6 +13,28 @@ JSONItem itemOf(const QVariant &value, const QString &what)
     return value.value<JSONItem>();
 }
 
+// What a 200 reply hands on: the first choice's message of a chat completion,
+// or the model list. The rest of the reply is gone on return, so the part
+// holds its data alone and can move into the conversation.
+JSONItem ReplyPart(const QString &body, QString &kind)
+{
+    const JSONItem reply(body);
+    if (reply.IsArray())
+        throw JSONException(QStringLiteral("The reply is not a JSON object"));
+    kind = reply.Lookup(QStringLiteral("object"), QString()).toString();
+    if (kind == QLatin1String("chat.completion")) {
+        const JSONItem choice = itemOf(reply.Value(QStringLiteral("choices")), QStringLiteral("choices")).ChildAt(0);
+        JSONItem message = itemOf(choice.Value(QStringLiteral("message")), QStringLiteral("message"));
+        if (message.IsArray())
+            throw JSONException(QStringLiteral("\"message\" is not a JSON object"));
+        return message;
+    }
+    if (kind == QLatin1String("list"))
+        return itemOf(reply.Value(QStringLiteral("data")), QStringLiteral("data"));
+    // Silence here would leave the caller waiting for good.
+    throw JSONException(QStringLiteral("Unknown reply kind \"%1\"").arg(kind));
+}
+
 } // namespace
 
 GroqAPI::GroqAPI(QObject *parent)
@@ -104,23 +126,13 @@ void GroqAPI::HandleContent(const QString &url, int httpStatus, const QString &b
     }
     // The handlers run inside this block, so a JSONException they let out is reported too.
     try {
-        const JSONItem reply(body);
-        if (reply.IsArray())
-            throw JSONException(QStringLiteral("The reply is not a JSON object"));
-        const QString kind = reply.Lookup(QStringLiteral("object"), QString()).toString();
+        QString kind;
+        JSONItem part = ReplyPart(body, kind);
         if (kind == QLatin1String("chat.completion")) {
-            const JSONItem choice = itemOf(reply.Value(QStringLiteral("choices")), QStringLiteral("choices")).ChildAt(0);
-            const JSONItem message = itemOf(choice.Value(QStringLiteral("message")), QStringLiteral("message"));
-            if (message.IsArray())
-                throw JSONException(QStringLiteral("\"message\" is not a JSON object"));
-            pMessages.Add(QVariant::fromValue(message));
-            emit ResponseReceived(this, QStringLiteral("chat.completion"), pMessages);
-        } else if (kind == QLatin1String("list")) {
-            const JSONItem models = itemOf(reply.Value(QStringLiteral("data")), QStringLiteral("data"));
-            emit ResponseReceived(this, QStringLiteral("available.models"), models);
+            pMessages.Add(std::move(part));
+            emit ResponseReceived(this, kind, pMessages);
         } else {
-            // Silence here would leave the caller waiting for good.
-            throw JSONException(QStringLiteral("Unknown reply kind \"%1\"").arg(kind));
+            emit ResponseReceived(this, QStringLiteral("available.models"), part);
         }
     } catch (const JSONException &) {
         emit ErrorReceived(this, url, 200, body);

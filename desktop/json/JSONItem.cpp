@@ -3,10 +3,13 @@
 #include "desktop/json/JSONTreeParser.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -89,24 +92,40 @@ JSONItem::Json &JSONItem::Detach()
     return const_cast<Json &>(*mNode);
 }
 
+const JSONItem::Json *JSONItem::Member(const QString &name) const
+{
+    if (!mNode->is_object() || mNode->empty())
+        return nullptr;
+    // Names are short: encode on the stack, not in a new string per lookup.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QVarLengthArray<char, 128> key(encoder.requiredSpace(name.size()));
+    const std::string_view wanted(key.data(), static_cast<size_t>(encoder.appendToBuffer(key.data(), name) - key.data()));
+    for (const auto &member : mNode->get_ref<const Json::object_t &>()) {
+        if (member.first == wanted)
+            return &member.second;
+    }
+    return nullptr;
+}
+
 QVariant JSONItem::Value(const QString &name) const
 {
     if (!mNode->is_object())
         throw JSONException(QStringLiteral("Not a JSON object: no member \"%1\"").arg(name));
-    const auto found = mNode->find(toUtf8(name));
-    if (found == mNode->end())
+    const Json *member = Member(name);
+    if (!member)
         throw JSONException(QStringLiteral("No member \"%1\"").arg(name));
-    return ToVariant(*found);
+    return ToVariant(*member);
 }
 
 QVariant JSONItem::Lookup(const QString &name, const QVariant &defaultValue) const
 {
-    return HasName(name) ? Value(name) : defaultValue;
+    const Json *member = Member(name);
+    return member ? ToVariant(*member) : defaultValue;
 }
 
 bool JSONItem::HasName(const QString &name) const
 {
-    return mNode->is_object() && mNode->contains(toUtf8(name));
+    return Member(name) != nullptr;
 }
 
 void JSONItem::SetValue(const QString &name, const QVariant &value)
@@ -160,6 +179,22 @@ JSONItem JSONItem::ChildAt(int index) const
 void JSONItem::Add(const QVariant &value)
 {
     AddAt(mNode->is_array() ? Count() : 0, value);
+}
+
+void JSONItem::Add(JSONItem &&item)
+{
+    if (mNode->is_object())
+        throw JSONException(QStringLiteral("A JSON object has no elements to add to"));
+    if (item.mRoot.use_count() != 1 || item.mNode->is_null()) {
+        Add(QVariant::fromValue(item));
+        return;
+    }
+    Json moved = std::move(item.Detach());
+    item = JSONItem();
+    Json &json = Detach();
+    if (json.is_null())
+        json = Json::array();
+    json.push_back(std::move(moved));
 }
 
 void JSONItem::AddAt(int index, const QVariant &value)

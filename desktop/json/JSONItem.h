@@ -64,6 +64,9 @@ public:
     QVariant ValueAt(int index) const;  // raises on an object or a bad index
     JSONItem ChildAt(int index) const;  // the object or array at index; raises otherwise
     void Add(const QVariant &value);
+    // Adds an object or array; when no other item shares its data, the data
+    // moves instead of being copied.
+    void Add(JSONItem &&item);
     void AddAt(int index, const QVariant &value); // index 0..Count()
 
     void RemoveAll();
@@ -78,6 +81,8 @@ private:
     static Json ToJson(const QVariant &value);
     QVariant ToVariant(const Json &json) const;
     const Json &ElementAt(int index) const;
+    // The member of that name, or nullptr (also when this is no object).
+    const Json *Member(const QString &name) const;
     // The node, made this item's own before a change.
     Json &Detach();
 

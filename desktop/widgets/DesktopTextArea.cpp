@@ -2,10 +2,44 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextBlock>
+
+namespace {
+
+// Longer than any line the area can show, and short enough that laying it out
+// at word boundaries costs nothing worth noticing.
+constexpr int LongestRunWrappedAtWords = 1000;
+
+bool HasLongUnbrokenRun(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.length() <= LongestRunWrappedAtWords)
+            continue;
+        int run = 0;
+        for (const QChar c : block.text()) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > LongestRunWrappedAtWords)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 DesktopTextArea::DesktopTextArea(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // Qt lays out a run with no break opportunity in quadratic time when it wraps at
+    // word boundaries. Such a run can never wrap at a word boundary anyway, so while
+    // the text has one, lines break anywhere; the mode is chosen before the new
+    // text is laid out.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        const QTextOption::WrapMode mode = HasLongUnbrokenRun(document()) ? QTextOption::WrapAnywhere
+                                                                           : QTextOption::WordWrap;
+        if (wordWrapMode() != mode)
+            setWordWrapMode(mode);
+    });
 }
 
 ColorGroup DesktopTextArea::TextColor() const

@@ -23,6 +23,7 @@ private slots:
     void wrongShapeRaises();
     void copiesAreIndependent();
     void nestedItemsStayIndependentOfLaterChanges();
+    void addingAnItemByMoveKeepsOthersIntact();
     void roundTripsTextAndNumbers();
 };
 
@@ -278,6 +279,23 @@ void TestJSONItem::nestedItemsStayIndependentOfLaterChanges()
     list.RemoveAll();
     QCOMPARE(inner.ToString(), QStringLiteral(R"({"k":"v"})"));
     QCOMPARE(parent.ToString(), QStringLiteral(R"({"list":"gone"})"));
+}
+
+void TestJSONItem::addingAnItemByMoveKeepsOthersIntact()
+{
+    JSONItem list;
+    JSONItem alone(QStringLiteral(R"({"a":[1]})"));
+    list.Add(std::move(alone));
+
+    const JSONItem reply(QStringLiteral(R"({"message":{"b":2}})"));
+    JSONItem shared = reply.Value("message").value<JSONItem>();
+    list.Add(std::move(shared));
+    list.Add(JSONItem());
+    QCOMPARE(list.ToString(), QStringLiteral(R"([{"a":[1]},{"b":2},{}])"));
+    QCOMPARE(reply.ToString(), QStringLiteral(R"({"message":{"b":2}})"));
+
+    JSONItem object(QStringLiteral("{}"));
+    QVERIFY_THROWS_EXCEPTION(JSONException, object.Add(JSONItem(QStringLiteral("[]"))));
 }
 
 void TestJSONItem::roundTripsTextAndNumbers()
