@@ -1,12 +1,10 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
-
-#include <cstddef>
-#include <vector>
 
 // An ordered list of tags without duplicates: every entry is trimmed, not
 // empty, and no two entries are equal when letter case is ignored (their
@@ -34,22 +32,10 @@ public:
 private:
     friend void AddUnique(TagList &list, QStringView value);
 
-    struct Slot
-    {
-        quint32 hash = 0;
-        qint32 entry = -1; // index into mValues, or -1 when the slot is free
-    };
-
-    // The slot that holds the entry equal to the trimmed value, or the free
-    // slot where it would go.
-    std::size_t findSlot(QStringView trimmed, quint32 hash) const;
-    // Rebuilds the table with room for `entries` at most half full.
-    void resizeTable(std::size_t entries);
-
     QStringList mValues;
-    // A hash table over the entries, so that a long paste builds in linear
+    // The case key of every entry, so that a long paste builds in linear
     // time instead of comparing each word with every entry.
-    std::vector<Slot> mSlots;
+    QSet<QString> mKeys;
 };
 
 // Appends the trimmed value unless it is blank or an entry equal to it
