@@ -8,7 +8,7 @@
 #include "desktop/widgets/ShowURL.h"
 #include "ui/about/AboutTexts.h"
 #include "ui/about/DonatePayPal.h"
-#include "ui/about/ImplicitWindow.h"
+#include "desktop/widgets/ImplicitWindow.h"
 #include "ui/about/MakerInfo.h"
 #include "ui/about/PictureFit.h"
 #include "ui/about/ProgramName.h"

@@ -3,7 +3,7 @@
 #include "desktop/widgets/DesignSettings.h"
 #include "desktop/widgets/DesktopBevelButton.h"
 #include "desktop/widgets/DesktopTextArea.h"
-#include "ui/about/ImplicitWindow.h"
+#include "desktop/widgets/ImplicitWindow.h"
 #include "ui/about/ProgramName.h"
 #include "ui/license/LicenseAgreementText.h"
 
