@@ -90,11 +90,7 @@ DesignSettings ButtonSettings(const QString &name, int left, int top, int width,
 
 winAbout *winAbout::Instance()
 {
-    winAbout *window = ImplicitAbout().Find();
-    if (!window)
-        window = new winAbout();
-    ImplicitAbout().Record(window);
-    return window;
+    return ImplicitAbout().FindOrCreate();
 }
 
 winAbout::winAbout()

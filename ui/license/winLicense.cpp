@@ -21,11 +21,7 @@ ImplicitWindow<winLicense> &ImplicitLicense()
 
 winLicense *winLicense::Instance()
 {
-    winLicense *window = ImplicitLicense().Find();
-    if (!window)
-        window = new winLicense();
-    ImplicitLicense().Record(window);
-    return window;
+    return ImplicitLicense().FindOrCreate();
 }
 
 winLicense::winLicense()
