@@ -12,8 +12,6 @@
 #include <QFontDatabase>
 #include <QtTest>
 
-#include <limits>
-
 namespace {
 
 // A non-visual member of a window, like a network client with its own properties.
@@ -28,8 +26,6 @@ public:
     int maxTokens = 0;
     double temperature = 0;
 };
-
-const qint64 NoControlSet = std::numeric_limits<qint32>::min();
 
 // The entries every control's list has, in a label's order.
 DesignSettings LabelSettings()

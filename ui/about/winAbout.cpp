@@ -16,7 +16,6 @@
 
 #include <QMetaMethod>
 
-#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -54,15 +53,13 @@ T *Required(T *control, const char *name)
     return control;
 }
 
-const qint64 NoControlArray = std::numeric_limits<qint32>::min();
-
 DesignSettings LabelSettings(const QString &name, int left, int top, int width, int height, int tabIndex,
                              double fontSize, bool underline, bool multiline, bool tabStop, const QString &text)
 {
     return {
         {"AllowAutoDeactivate", true}, {"Bold", false}, {"Enabled", true},
         {"FontName", QStringLiteral("System")}, {"FontSize", fontSize}, {"FontUnit", 0},
-        {"Height", height}, {"Index", NoControlArray}, {"InitialParent", QString()},
+        {"Height", height}, {"Index", NoControlSet}, {"InitialParent", QString()},
         {"Italic", false}, {"Left", left}, {"LockBottom", false}, {"LockLeft", true},
         {"LockRight", false}, {"LockTop", true}, {"Multiline", multiline}, {"Name", name},
         {"Selectable", false}, {"TabIndex", tabIndex}, {"TabPanelIndex", 0},
@@ -77,7 +74,7 @@ DesignSettings ButtonSettings(const QString &name, int left, int top, int width,
     return {
         {"AllowAutoDeactivate", true}, {"Bold", true}, {"Cancel", false}, {"Caption", caption},
         {"Default", true}, {"Enabled", true}, {"FontName", QStringLiteral("System")},
-        {"FontSize", 12.0}, {"FontUnit", 0}, {"Height", 22}, {"Index", NoControlArray},
+        {"FontSize", 12.0}, {"FontUnit", 0}, {"Height", 22}, {"Index", NoControlSet},
         {"InitialParent", QString()}, {"Italic", false}, {"Left", left}, {"LockBottom", false},
         {"LockLeft", true}, {"LockRight", false}, {"LockTop", true}, {"MacButtonStyle", 0},
         {"Name", name}, {"TabIndex", tabIndex}, {"TabPanelIndex", 0},
@@ -171,7 +168,7 @@ void winAbout::_CreateControls0()
     ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate"))->SetImage(DonatePayPal());
     ApplyDesignSettings(ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate")), {
         {"AllowAutoDeactivate", true}, {"AllowTabStop", true}, {"Enabled", true}, {"Height", 105},
-        {"Index", NoControlArray}, {"InitialParent", QString()}, {"Left", 24}, {"LockBottom", false},
+        {"Index", NoControlSet}, {"InitialParent", QString()}, {"Left", 24}, {"LockBottom", false},
         {"LockLeft", true}, {"LockRight", false}, {"LockTop", true}, {"Name", QStringLiteral("imgDonate")},
         {"PanelIndex", 0}, {"TabIndex", 5}, {"TabPanelIndex", 0}, {"Tooltip", QString()},
         {"Top", 239}, {"Transparent", false}, {"Visible", true}, {"Width", 190},

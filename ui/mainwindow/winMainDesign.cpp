@@ -5,9 +5,6 @@
 namespace winMainDesign {
 namespace {
 
-// Marks a control that belongs to no control set.
-constexpr qint64 kNoIndex = -2147483648LL;
-
 enum Locks { Left = 1, Top = 2, Right = 4, Bottom = 8 };
 
 struct Frame {
@@ -28,7 +25,7 @@ Settings Placement(const QString &name, const Frame &frame)
 {
     return {
         {"Name", name},
-        {"Index", kNoIndex},
+        {"Index", NoControlSet},
         {"Left", frame.left},
         {"Top", frame.top},
         {"Width", frame.width},
