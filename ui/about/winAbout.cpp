@@ -130,59 +130,50 @@ void winAbout::_CreateControls0()
     const ColorGroup black(0x000000u);
     const ColorGroup blue(0x0000FFu);
 
-    CreateControl<DesktopLabel>(QStringLiteral("lblProgramName"));
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblProgramName"))->SetTextColor(black);
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(QStringLiteral("lblProgramName")),
-                        LabelSettings(QStringLiteral("lblProgramName"), 10, 7, 212, 35, 0, 20.0, false, false,
-                                      true, QStringLiteral("Program Name")));
+    auto *programName = CreateControl<DesktopLabel>(QStringLiteral("lblProgramName"));
+    programName->SetTextColor(black);
+    ApplyDesignSettings(programName, LabelSettings(QStringLiteral("lblProgramName"), 10, 7, 212, 35, 0, 20.0, false,
+                                                   false, true, QStringLiteral("Program Name")));
 
-    CreateControl<DesktopLabel>(QStringLiteral("lblVersionNumber"));
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblVersionNumber"))->SetTextColor(black);
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(QStringLiteral("lblVersionNumber")),
-                        LabelSettings(QStringLiteral("lblVersionNumber"), 10, 54, 212, 27, 1, 16.0, false, false,
-                                      true, QStringLiteral("Version Number")));
+    auto *versionNumber = CreateControl<DesktopLabel>(QStringLiteral("lblVersionNumber"));
+    versionNumber->SetTextColor(black);
+    ApplyDesignSettings(versionNumber, LabelSettings(QStringLiteral("lblVersionNumber"), 10, 54, 212, 27, 1, 16.0,
+                                                     false, false, true, QStringLiteral("Version Number")));
 
-    CreateControl<DesktopLabel>(QStringLiteral("lblCopywrite"));
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblCopywrite"))->SetTextColor(black);
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(QStringLiteral("lblCopywrite")),
-                        LabelSettings(QStringLiteral("lblCopywrite"), 10, 93, 212, 59, 2, 12.0, false, true,
-                                      false, QStringLiteral("Copywrite Information\r\n")));
+    auto *copywrite = CreateControl<DesktopLabel>(QStringLiteral("lblCopywrite"));
+    copywrite->SetTextColor(black);
+    ApplyDesignSettings(copywrite, LabelSettings(QStringLiteral("lblCopywrite"), 10, 93, 212, 59, 2, 12.0, false, true,
+                                                 false, QStringLiteral("Copywrite Information\r\n")));
 
-    CreateControl<DesktopButton>(QStringLiteral("Button1"));
-    ApplyDesignSettings(ObjectNamed<DesktopButton>(QStringLiteral("Button1")),
-                        ButtonSettings(QStringLiteral("Button1"), 81, 356, 80, 3, QStringLiteral("OK")));
-    connect(ObjectNamed<DesktopButton>(QStringLiteral("Button1")), &DesktopButton::Pressed, this,
-            [this] { Button1_Pressed(ObjectNamed<DesktopButton>(QStringLiteral("Button1"))); });
+    auto *ok = CreateControl<DesktopButton>(QStringLiteral("Button1"));
+    ApplyDesignSettings(ok, ButtonSettings(QStringLiteral("Button1"), 81, 356, 80, 3, QStringLiteral("OK")));
+    connect(ok, &DesktopButton::Pressed, this, [this, ok] { Button1_Pressed(ok); });
 
-    CreateControl<DesktopLabel>(QStringLiteral("lblLink"));
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblLink"))->SetTextColor(blue);
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(QStringLiteral("lblLink")),
-                        LabelSettings(QStringLiteral("lblLink"), 20, 198, 200, 20, 4, 0.0, true, false, true,
-                                      QString::fromUtf8(MakerInfo::WebDomain)));
+    auto *link = CreateControl<DesktopLabel>(QStringLiteral("lblLink"));
+    link->SetTextColor(blue);
+    ApplyDesignSettings(link, LabelSettings(QStringLiteral("lblLink"), 20, 198, 200, 20, 4, 0.0, true, false, true,
+                                            QString::fromUtf8(MakerInfo::WebDomain)));
     // A hand over the two clickable controls tells the user they lead somewhere.
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblLink"))->setCursor(Qt::PointingHandCursor);
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblLink"))->SetMouseDownHandler(
-        [this](DesktopLabel *sender, int x, int y) { return lblLink_MouseDown(sender, x, y); });
+    link->setCursor(Qt::PointingHandCursor);
+    link->SetMouseDownHandler([this](DesktopLabel *sender, int x, int y) { return lblLink_MouseDown(sender, x, y); });
 
-    CreateControl<DesktopImageViewer>(QStringLiteral("imgDonate"));
-    ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate"))->SetImage(DonatePayPal());
-    ApplyDesignSettings(ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate")), {
+    auto *donate = CreateControl<DesktopImageViewer>(QStringLiteral("imgDonate"));
+    donate->SetImage(DonatePayPal());
+    ApplyDesignSettings(donate, {
         {"AllowAutoDeactivate", true}, {"AllowTabStop", true}, {"Enabled", true}, {"Height", 105},
         {"Index", NoControlSet}, {"InitialParent", QString()}, {"Left", 24}, {"LockBottom", false},
         {"LockLeft", true}, {"LockRight", false}, {"LockTop", true}, {"Name", QStringLiteral("imgDonate")},
         {"PanelIndex", 0}, {"TabIndex", 5}, {"TabPanelIndex", 0}, {"Tooltip", QString()},
         {"Top", 239}, {"Transparent", false}, {"Visible", true}, {"Width", 190},
     });
-    ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate"))->setCursor(Qt::PointingHandCursor);
-    ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate"))->SetMouseDownHandler(
+    donate->setCursor(Qt::PointingHandCursor);
+    donate->SetMouseDownHandler(
         [this](DesktopImageViewer *sender, int x, int y) { return imgDonate_MouseDown(sender, x, y); });
 
-    CreateControl<DesktopButton>(QStringLiteral("btnLicense"));
-    ApplyDesignSettings(ObjectNamed<DesktopButton>(QStringLiteral("btnLicense")),
-                        ButtonSettings(QStringLiteral("btnLicense"), 52, 164, 130, 6,
-                                       QStringLiteral("License Agreement")));
-    connect(ObjectNamed<DesktopButton>(QStringLiteral("btnLicense")), &DesktopButton::Pressed, this,
-            [this] { btnLicense_Pressed(ObjectNamed<DesktopButton>(QStringLiteral("btnLicense"))); });
+    auto *license = CreateControl<DesktopButton>(QStringLiteral("btnLicense"));
+    ApplyDesignSettings(license, ButtonSettings(QStringLiteral("btnLicense"), 52, 164, 130, 6,
+                                                QStringLiteral("License Agreement")));
+    connect(license, &DesktopButton::Pressed, this, [this, license] { btnLicense_Pressed(license); });
 }
 
 DesktopLabel *winAbout::lblProgramName() const

@@ -51,10 +51,10 @@ void winLicense::CreateControls()
 
 void winLicense::_CreateControls0()
 {
-    CreateControl<DesktopTextArea>(QStringLiteral("txtLicense"));
-    ObjectNamed<DesktopTextArea>(QStringLiteral("txtLicense"))->SetBackgroundColor(ColorGroup(0xFFFFFFu));
-    ObjectNamed<DesktopTextArea>(QStringLiteral("txtLicense"))->SetTextColor(ColorGroup(0x000000u));
-    ApplyDesignSettings(ObjectNamed<DesktopTextArea>(QStringLiteral("txtLicense")), {
+    auto *text = CreateControl<DesktopTextArea>(QStringLiteral("txtLicense"));
+    text->SetBackgroundColor(ColorGroup(0xFFFFFFu));
+    text->SetTextColor(ColorGroup(0x000000u));
+    ApplyDesignSettings(text, {
         {"AllowAutoDeactivate", true}, {"AllowFocusRing", true}, {"AllowSpellChecking", true},
         {"AllowStyledText", true}, {"AllowTabs", false}, {"Bold", false}, {"Enabled", true},
         {"FontName", QStringLiteral("System")}, {"FontSize", 14.0}, {"FontUnit", 0},
@@ -69,10 +69,10 @@ void winLicense::_CreateControls0()
         {"Width", 600},
     });
 
-    CreateControl<DesktopBevelButton>(QStringLiteral("btnOK"));
-    ObjectNamed<DesktopBevelButton>(QStringLiteral("btnOK"))->SetBackgroundColor(ColorGroup(0x80FF80u));
-    ObjectNamed<DesktopBevelButton>(QStringLiteral("btnOK"))->SetTextColor(ColorGroup(0x000000u));
-    ApplyDesignSettings(ObjectNamed<DesktopBevelButton>(QStringLiteral("btnOK")), {
+    auto *ok = CreateControl<DesktopBevelButton>(QStringLiteral("btnOK"));
+    ok->SetBackgroundColor(ColorGroup(0x80FF80u));
+    ok->SetTextColor(ColorGroup(0x000000u));
+    ApplyDesignSettings(ok, {
         {"AllowAutoDeactivate", true}, {"AllowFocus", true}, {"AllowTabStop", false}, {"BevelStyle", 0},
         {"Bold", true}, {"ButtonStyle", 0}, {"Caption", QStringLiteral("OK")}, {"CaptionAlignment", 3},
         {"CaptionDelta", 0}, {"CaptionPosition", 1}, {"Enabled", true},
@@ -84,8 +84,7 @@ void winLicense::_CreateControls0()
         {"TabPanelIndex", 0}, {"Tooltip", QString()}, {"Top", 543}, {"Transparent", false},
         {"Underline", false}, {"Value", false}, {"Visible", true}, {"Width", 84},
     });
-    connect(ObjectNamed<DesktopBevelButton>(QStringLiteral("btnOK")), &DesktopBevelButton::Pressed, this,
-            [this] { btnOK_Pressed(ObjectNamed<DesktopBevelButton>(QStringLiteral("btnOK"))); });
+    connect(ok, &DesktopBevelButton::Pressed, this, [this, ok] { btnOK_Pressed(ok); });
 }
 
 DesktopTextArea *winLicense::txtLicense() const
