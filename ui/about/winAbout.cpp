@@ -1,7 +1,7 @@
 #include "ui/about/winAbout.h"
 
 #include "app/App.h"
-#include "desktop/widgets/DesignSettings.h"
+#include "desktop/widgets/DesignBuilders.h"
 #include "desktop/widgets/DesktopButton.h"
 #include "desktop/widgets/DesktopImageViewer.h"
 #include "desktop/widgets/DesktopLabel.h"
@@ -53,35 +53,63 @@ T *Required(T *control, const char *name)
     return control;
 }
 
-DesignSettings LabelSettings(const QString &name, int left, int top, int width, int height, int tabIndex,
-                             double fontSize, bool underline, bool multiline, bool tabStop, const QString &text)
+// The About window's design-time settings: one list per object, named after it.
+namespace winAboutDesign {
+
+using namespace Design;
+
+// The About labels also carry an empty InitialParent: they sit on the window itself.
+DesignSettings AboutLabel(const QString &name, const Frame &frame, qint64 tabIndex, const QString &text,
+                          const DesignSettings &font, int options)
 {
-    return {
-        {"AllowAutoDeactivate", true}, {"Bold", false}, {"Enabled", true},
-        {"FontName", QStringLiteral("System")}, {"FontSize", fontSize}, {"FontUnit", 0},
-        {"Height", height}, {"Index", NoControlSet}, {"InitialParent", QString()},
-        {"Italic", false}, {"Left", left}, {"LockBottom", false}, {"LockLeft", true},
-        {"LockRight", false}, {"LockTop", true}, {"Multiline", multiline}, {"Name", name},
-        {"Selectable", false}, {"TabIndex", tabIndex}, {"TabPanelIndex", 0},
-        {"TabStop", tabStop}, {"Text", text}, {"TextAlignment", 0}, {"Tooltip", QString()},
-        {"Top", top}, {"Transparent", false}, {"Underline", underline}, {"Visible", true},
-        {"Width", width},
-    };
+    return Label(name, frame, tabIndex, text, font, options) + DesignSettings{{"InitialParent", QString()}};
 }
 
-DesignSettings ButtonSettings(const QString &name, int left, int top, int width, int tabIndex, const QString &caption)
+DesignSettings Window()
 {
-    return {
-        {"AllowAutoDeactivate", true}, {"Bold", true}, {"Cancel", false}, {"Caption", caption},
-        {"Default", true}, {"Enabled", true}, {"FontName", QStringLiteral("System")},
-        {"FontSize", 12.0}, {"FontUnit", 0}, {"Height", 22}, {"Index", NoControlSet},
-        {"InitialParent", QString()}, {"Italic", false}, {"Left", left}, {"LockBottom", false},
-        {"LockLeft", true}, {"LockRight", false}, {"LockTop", true}, {"MacButtonStyle", 0},
-        {"Name", name}, {"TabIndex", tabIndex}, {"TabPanelIndex", 0},
-        {"TabStop", true}, {"Tooltip", QString()}, {"Top", top}, {"Transparent", false},
-        {"Underline", false}, {"Visible", true}, {"Width", width},
-    };
+    // Built hidden: the Help menu shows it.
+    return Design::Window(QStringLiteral("About"), {234, 398}, {64, 64}, Hidden);
 }
+
+DesignSettings lblProgramName()
+{
+    return AboutLabel("lblProgramName", {10, 7, 212, 35, Left | Top}, 0, "Program Name", Font(20), TabStop);
+}
+
+DesignSettings lblVersionNumber()
+{
+    return AboutLabel("lblVersionNumber", {10, 54, 212, 27, Left | Top}, 1, "Version Number", Font(16), TabStop);
+}
+
+DesignSettings lblCopywrite()
+{
+    return AboutLabel("lblCopywrite", {10, 93, 212, 59, Left | Top}, 2, "Copywrite Information\r\n", Font(12),
+                      Multiline);
+}
+
+DesignSettings Button1()
+{
+    return Button("Button1", {81, 356, 80, 22, Left | Top}, 3, "OK", Font(12, Bold), TabStop | DefaultButton);
+}
+
+DesignSettings lblLink()
+{
+    return AboutLabel("lblLink", {20, 198, 200, 20, Left | Top}, 4, QString::fromUtf8(MakerInfo::WebDomain),
+                      Font(0, Underline), TabStop);
+}
+
+DesignSettings imgDonate()
+{
+    return ImageViewer("imgDonate", {24, 239, 190, 105, Left | Top}, 5, TabStop);
+}
+
+DesignSettings btnLicense()
+{
+    return Button("btnLicense", {52, 164, 130, 22, Left | Top}, 6, "License Agreement", Font(12, Bold),
+                  TabStop | DefaultButton);
+}
+
+} // namespace winAboutDesign
 
 } // namespace
 
@@ -108,16 +136,7 @@ bool winAbout::IsEventImplemented(const QString &eventName) const
 void winAbout::_Layout()
 {
     SetBackgroundColor(ColorGroup(0xFFFFFFu));
-    ApplyDesignSettings(this, {
-        {"Width", 234}, {"Height", 398},
-        {"MinimumWidth", 64}, {"MinimumHeight", 64},
-        {"MaximumWidth", 32000}, {"MaximumHeight", 32000},
-        {"Type", 0}, {"Title", QStringLiteral("About")},
-        {"HasCloseButton", false}, {"HasMaximizeButton", false}, {"HasMinimizeButton", false},
-        {"HasFullScreenButton", false}, {"HasTitleBar", true}, {"Resizeable", false},
-        {"FullScreen", false}, {"DefaultLocation", 2}, {"Visible", false},
-        {"HasBackgroundColor", false},
-    });
+    ApplyDesignSettings(this, winAboutDesign::Window());
 }
 
 void winAbout::CreateControls()
@@ -132,47 +151,36 @@ void winAbout::_CreateControls0()
 
     auto *programName = CreateControl<DesktopLabel>(QStringLiteral("lblProgramName"));
     programName->SetTextColor(black);
-    ApplyDesignSettings(programName, LabelSettings(QStringLiteral("lblProgramName"), 10, 7, 212, 35, 0, 20.0, false,
-                                                   false, true, QStringLiteral("Program Name")));
+    ApplyDesignSettings(programName, winAboutDesign::lblProgramName());
 
     auto *versionNumber = CreateControl<DesktopLabel>(QStringLiteral("lblVersionNumber"));
     versionNumber->SetTextColor(black);
-    ApplyDesignSettings(versionNumber, LabelSettings(QStringLiteral("lblVersionNumber"), 10, 54, 212, 27, 1, 16.0,
-                                                     false, false, true, QStringLiteral("Version Number")));
+    ApplyDesignSettings(versionNumber, winAboutDesign::lblVersionNumber());
 
     auto *copywrite = CreateControl<DesktopLabel>(QStringLiteral("lblCopywrite"));
     copywrite->SetTextColor(black);
-    ApplyDesignSettings(copywrite, LabelSettings(QStringLiteral("lblCopywrite"), 10, 93, 212, 59, 2, 12.0, false, true,
-                                                 false, QStringLiteral("Copywrite Information\r\n")));
+    ApplyDesignSettings(copywrite, winAboutDesign::lblCopywrite());
 
     auto *ok = CreateControl<DesktopButton>(QStringLiteral("Button1"));
-    ApplyDesignSettings(ok, ButtonSettings(QStringLiteral("Button1"), 81, 356, 80, 3, QStringLiteral("OK")));
+    ApplyDesignSettings(ok, winAboutDesign::Button1());
     connect(ok, &DesktopButton::Pressed, this, [this, ok] { Button1_Pressed(ok); });
 
     auto *link = CreateControl<DesktopLabel>(QStringLiteral("lblLink"));
     link->SetTextColor(blue);
-    ApplyDesignSettings(link, LabelSettings(QStringLiteral("lblLink"), 20, 198, 200, 20, 4, 0.0, true, false, true,
-                                            QString::fromUtf8(MakerInfo::WebDomain)));
+    ApplyDesignSettings(link, winAboutDesign::lblLink());
     // A hand over the two clickable controls tells the user they lead somewhere.
     link->setCursor(Qt::PointingHandCursor);
     link->SetMouseDownHandler([this](DesktopLabel *sender, int x, int y) { return lblLink_MouseDown(sender, x, y); });
 
     auto *donate = CreateControl<DesktopImageViewer>(QStringLiteral("imgDonate"));
     donate->SetImage(DonatePayPal());
-    ApplyDesignSettings(donate, {
-        {"AllowAutoDeactivate", true}, {"AllowTabStop", true}, {"Enabled", true}, {"Height", 105},
-        {"Index", NoControlSet}, {"InitialParent", QString()}, {"Left", 24}, {"LockBottom", false},
-        {"LockLeft", true}, {"LockRight", false}, {"LockTop", true}, {"Name", QStringLiteral("imgDonate")},
-        {"PanelIndex", 0}, {"TabIndex", 5}, {"TabPanelIndex", 0}, {"Tooltip", QString()},
-        {"Top", 239}, {"Transparent", false}, {"Visible", true}, {"Width", 190},
-    });
+    ApplyDesignSettings(donate, winAboutDesign::imgDonate());
     donate->setCursor(Qt::PointingHandCursor);
     donate->SetMouseDownHandler(
         [this](DesktopImageViewer *sender, int x, int y) { return imgDonate_MouseDown(sender, x, y); });
 
     auto *license = CreateControl<DesktopButton>(QStringLiteral("btnLicense"));
-    ApplyDesignSettings(license, ButtonSettings(QStringLiteral("btnLicense"), 52, 164, 130, 6,
-                                                QStringLiteral("License Agreement")));
+    ApplyDesignSettings(license, winAboutDesign::btnLicense());
     connect(license, &DesktopButton::Pressed, this, [this, license] { btnLicense_Pressed(license); });
 }
 

@@ -1,6 +1,6 @@
 #include "ui/license/winLicense.h"
 
-#include "desktop/widgets/DesignSettings.h"
+#include "desktop/widgets/DesignBuilders.h"
 #include "desktop/widgets/DesktopBevelButton.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/ImplicitWindow.h"
@@ -17,6 +17,30 @@ ImplicitWindow<winLicense> &ImplicitLicense()
     return window;
 }
 
+// The License Agreement window's design-time settings: one list per object, named after it.
+namespace winLicenseDesign {
+
+using namespace Design;
+
+DesignSettings Window()
+{
+    return Design::Window(QStringLiteral("License Agreement"), {600, 576}, {64, 64}, Resizeable);
+}
+
+DesignSettings txtLicense()
+{
+    return TextArea("txtLicense", {0, 0, 600, 537, Left | Top | Right | Bottom}, 0, QString(), Font(14),
+                    AllowStyledText | AllowSpellChecking | AllowFocusRing);
+}
+
+DesignSettings btnOK()
+{
+    return BevelButton("btnOK", {505, 543, 84, 24, Right | Bottom}, 1, "OK", Font(15, Bold, "Consolas"),
+                       AllowFocus | HasBackgroundColor);
+}
+
+} // namespace winLicenseDesign
+
 } // namespace
 
 winLicense *winLicense::Instance()
@@ -32,16 +56,7 @@ winLicense::winLicense()
 void winLicense::_Layout()
 {
     SetBackgroundColor(ColorGroup(0xFFFFFFu));
-    ApplyDesignSettings(this, {
-        {"Width", 600}, {"Height", 576},
-        {"MinimumWidth", 64}, {"MinimumHeight", 64},
-        {"MaximumWidth", 32000}, {"MaximumHeight", 32000},
-        {"Type", 0}, {"Title", QStringLiteral("License Agreement")},
-        {"HasCloseButton", false}, {"HasMaximizeButton", false}, {"HasMinimizeButton", false},
-        {"HasFullScreenButton", false}, {"HasTitleBar", true}, {"Resizeable", true},
-        {"FullScreen", false}, {"DefaultLocation", 2}, {"Visible", true},
-        {"HasBackgroundColor", false},
-    });
+    ApplyDesignSettings(this, winLicenseDesign::Window());
 }
 
 void winLicense::CreateControls()
@@ -54,36 +69,12 @@ void winLicense::_CreateControls0()
     auto *text = CreateControl<DesktopTextArea>(QStringLiteral("txtLicense"));
     text->SetBackgroundColor(ColorGroup(0xFFFFFFu));
     text->SetTextColor(ColorGroup(0x000000u));
-    ApplyDesignSettings(text, {
-        {"AllowAutoDeactivate", true}, {"AllowFocusRing", true}, {"AllowSpellChecking", true},
-        {"AllowStyledText", true}, {"AllowTabs", false}, {"Bold", false}, {"Enabled", true},
-        {"FontName", QStringLiteral("System")}, {"FontSize", 14.0}, {"FontUnit", 0},
-        {"Format", QString()}, {"HasBorder", true}, {"HasHorizontalScrollbar", false},
-        {"HasVerticalScrollbar", true}, {"Height", 537}, {"HideSelection", true}, {"Index", NoControlSet},
-        {"Italic", false}, {"Left", 0}, {"LineHeight", 0}, {"LineSpacing", 1.0}, {"LockBottom", true},
-        {"LockLeft", true}, {"LockRight", true}, {"LockTop", true}, {"MaximumCharactersAllowed", 0},
-        {"Multiline", true}, {"Name", QStringLiteral("txtLicense")}, {"ReadOnly", false},
-        {"TabIndex", 0}, {"TabPanelIndex", 0}, {"TabStop", false}, {"Text", QString()},
-        {"TextAlignment", 0}, {"Tooltip", QString()}, {"Top", 0}, {"Transparent", false},
-        {"Underline", false}, {"UnicodeMode", 1}, {"ValidationMask", QString()}, {"Visible", true},
-        {"Width", 600},
-    });
+    ApplyDesignSettings(text, winLicenseDesign::txtLicense());
 
     auto *ok = CreateControl<DesktopBevelButton>(QStringLiteral("btnOK"));
     ok->SetBackgroundColor(ColorGroup(0x80FF80u));
     ok->SetTextColor(ColorGroup(0x000000u));
-    ApplyDesignSettings(ok, {
-        {"AllowAutoDeactivate", true}, {"AllowFocus", true}, {"AllowTabStop", false}, {"BevelStyle", 0},
-        {"Bold", true}, {"ButtonStyle", 0}, {"Caption", QStringLiteral("OK")}, {"CaptionAlignment", 3},
-        {"CaptionDelta", 0}, {"CaptionPosition", 1}, {"Enabled", true},
-        {"FontName", QStringLiteral("Consolas")}, {"FontSize", 15.0}, {"FontUnit", 0},
-        {"HasBackgroundColor", true}, {"Height", 24}, {"IconAlignment", 0}, {"IconDeltaX", 0},
-        {"IconDeltaY", 0}, {"Index", NoControlSet}, {"InitialParent", QString()}, {"Italic", false},
-        {"Left", 505}, {"LockBottom", true}, {"LockLeft", false}, {"LockRight", true}, {"LockTop", false},
-        {"MenuStyle", 0}, {"Name", QStringLiteral("btnOK")}, {"PanelIndex", 0}, {"TabIndex", 1},
-        {"TabPanelIndex", 0}, {"Tooltip", QString()}, {"Top", 543}, {"Transparent", false},
-        {"Underline", false}, {"Value", false}, {"Visible", true}, {"Width", 84},
-    });
+    ApplyDesignSettings(ok, winLicenseDesign::btnOK());
     connect(ok, &DesktopBevelButton::Pressed, this, [this, ok] { btnOK_Pressed(ok); });
 }
 
