@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTextOption>
 
+#include <optional>
+
 namespace {
 
 QColor ColorOf(const QVariant &value)
@@ -44,52 +46,80 @@ Qt::Alignment HorizontalAlignment(const QVariant &value)
     }
 }
 
-// Font sizes: 0 is the system's size. Unit 0, the default, counts in the units of the
-// controls' positions and sizes (device-independent pixels), so a text fits the control
-// laid out for it; 1 is pixels too, 2 points, 3 inches, 4 millimetres.
-void UpdateFontSize(QWidget *widget)
+// The font entries of one settings list, gathered so that the control's font is set once.
+// Later entries win, as everywhere in a list.
+class PendingFont
 {
-    const double size = widget->property("FontSize").toDouble();
-    const int unit = widget->property("FontUnit").toInt();
-    QFont font = widget->font();
-    if (size <= 0)
-        font.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
-    else if (unit == 0 || unit == 1)
-        font.setPixelSize(qRound(size));
-    else if (unit == 3)
-        font.setPointSizeF(size * 72.0);
-    else if (unit == 4)
-        font.setPointSizeF(size * 72.0 / 25.4);
-    else
-        font.setPointSizeF(size);
-    widget->setFont(font);
-}
-
-bool ApplyFont(QWidget *widget, const QString &name, const QVariant &value)
-{
-    QFont font = widget->font();
-    if (name == QLatin1String("FontName")) {
-        const QString family = value.toString();
-        if (family.isEmpty() || family == QLatin1String("System"))
-            font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-        else
-            font.setFamily(family);
-    } else if (name == QLatin1String("Bold")) {
-        font.setBold(value.toBool());
-    } else if (name == QLatin1String("Italic")) {
-        font.setItalic(value.toBool());
-    } else if (name == QLatin1String("Underline")) {
-        font.setUnderline(value.toBool());
-    } else if (name == QLatin1String("FontSize") || name == QLatin1String("FontUnit")) {
-        widget->setProperty(name.toLatin1().constData(), value);
-        UpdateFontSize(widget);
+public:
+    // Takes `name` when it is a font entry; FontSize and FontUnit are also kept on the
+    // widget, so a later list that gives only one of them still has the other.
+    bool Take(QWidget *widget, const QString &name, const QVariant &value)
+    {
+        if (name == QLatin1String("FontName")) {
+            mFamily = value.toString();
+        } else if (name == QLatin1String("Bold")) {
+            mBold = value.toBool();
+        } else if (name == QLatin1String("Italic")) {
+            mItalic = value.toBool();
+        } else if (name == QLatin1String("Underline")) {
+            mUnderline = value.toBool();
+        } else if (name == QLatin1String("FontSize") || name == QLatin1String("FontUnit")) {
+            widget->setProperty(name.toLatin1().constData(), value);
+            mSize = true;
+        } else {
+            return false;
+        }
+        mAny = true;
         return true;
-    } else {
-        return false;
     }
-    widget->setFont(font);
-    return true;
-}
+
+    void ApplyTo(QWidget *widget) const
+    {
+        if (!mAny)
+            return;
+        QFont font = widget->font();
+        if (mFamily) {
+            if (mFamily->isEmpty() || *mFamily == QLatin1String("System"))
+                font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+            else
+                font.setFamily(*mFamily);
+        }
+        if (mBold)
+            font.setBold(*mBold);
+        if (mItalic)
+            font.setItalic(*mItalic);
+        if (mUnderline)
+            font.setUnderline(*mUnderline);
+        if (mSize)
+            SetSize(font, widget->property("FontSize").toDouble(), widget->property("FontUnit").toInt());
+        widget->setFont(font);
+    }
+
+private:
+    // Font sizes: 0 is the system's size. Unit 0, the default, counts in the units of the
+    // controls' positions and sizes (device-independent pixels), so a text fits the control
+    // laid out for it; 1 is pixels too, 2 points, 3 inches, 4 millimetres.
+    static void SetSize(QFont &font, double size, int unit)
+    {
+        if (size <= 0)
+            font.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
+        else if (unit == 0 || unit == 1)
+            font.setPixelSize(qRound(size));
+        else if (unit == 3)
+            font.setPointSizeF(size * 72.0);
+        else if (unit == 4)
+            font.setPointSizeF(size * 72.0 / 25.4);
+        else
+            font.setPointSizeF(size);
+    }
+
+    bool mAny = false;
+    std::optional<QString> mFamily;
+    std::optional<bool> mBold;
+    std::optional<bool> mItalic;
+    std::optional<bool> mUnderline;
+    bool mSize = false;
+};
 
 void SetTabStop(QWidget *widget, bool stop)
 {
@@ -136,7 +166,7 @@ bool ApplyCommon(QWidget *widget, const QString &name, const QVariant &value)
     } else if (name == QLatin1String("TabStop") || name == QLatin1String("AllowTabStop")) {
         SetTabStop(widget, value.toBool());
     } else {
-        return ApplyGeometry(widget, name, value) || ApplyFont(widget, name, value);
+        return ApplyGeometry(widget, name, value);
     }
     return true;
 }
@@ -372,15 +402,22 @@ bool ApplyToControl(QWidget *widget, const QString &name, const QVariant &value)
 
 void ApplyDesignSettings(QObject *target, const DesignSettings &settings)
 {
+    auto *window = qobject_cast<DesktopWindow *>(target);
+    auto *control = window ? nullptr : qobject_cast<QWidget *>(target);
+    // A control's font entries are gathered and its font set once, after the list.
+    PendingFont font;
     for (const DesignSetting &setting : settings) {
         bool applied = false;
-        if (auto *window = qobject_cast<DesktopWindow *>(target))
+        if (window)
             applied = ApplyWindow(window, setting.first, setting.second);
-        else if (auto *widget = qobject_cast<QWidget *>(target))
-            applied = ApplyToControl(widget, setting.first, setting.second);
+        else if (control)
+            applied = font.Take(control, setting.first, setting.second)
+                      || ApplyToControl(control, setting.first, setting.second);
         // Anything else (locks, TabIndex, a client's own Q_PROPERTYs) goes through the
         // property system: a declared property is written, an unknown name is kept.
         if (!applied)
             target->setProperty(setting.first.toLatin1().constData(), setting.second);
     }
+    if (control)
+        font.ApplyTo(control);
 }

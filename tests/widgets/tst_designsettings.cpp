@@ -12,8 +12,6 @@
 #include <QFontDatabase>
 #include <QtTest>
 
-#include <limits>
-
 namespace {
 
 // A non-visual member of a window, like a network client with its own properties.
@@ -28,8 +26,6 @@ public:
     int maxTokens = 0;
     double temperature = 0;
 };
-
-const qint64 NoControlSet = std::numeric_limits<qint32>::min();
 
 // The entries every control's list has, in a label's order.
 DesignSettings LabelSettings()
@@ -50,6 +46,21 @@ QString SystemFamily()
 {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
+
+// Counts the font changes a widget goes through.
+class FontChangeCounter : public QObject
+{
+public:
+    explicit FontChangeCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        changes += event->type() == QEvent::FontChange ? 1 : 0;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -133,6 +144,37 @@ private slots:
         ApplyDesignSettings(&label, {{"FontName", "System"}, {"FontSize", size}, {"FontUnit", unit}});
         QCOMPARE(label.font().pointSizeF(), points);
         QCOMPARE(label.font().pixelSize(), pixels);
+    }
+
+    void fontIsSetOncePerList_data()
+    {
+        QTest::addColumn<DesignSettings>("settings");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("pixels");
+        QTest::addRow("a label's six font entries") << LabelSettings() << 1 << true << 20;
+        QTest::addRow("repeated entries: the later win")
+            << DesignSettings{{"Bold", true}, {"FontSize", 10}, {"FontName", "Consolas"},
+                              {"Bold", false}, {"FontSize", 20}, {"FontName", "System"}}
+            << 1 << false << 20;
+        QTest::addRow("no font entries") << DesignSettings{{"Text", "x"}, {"Left", 5}} << 0 << false << -1;
+    }
+    void fontIsSetOncePerList()
+    {
+        QFETCH(DesignSettings, settings);
+        QFETCH(int, changes);
+        QFETCH(bool, bold);
+        QFETCH(int, pixels);
+        DesktopLabel label;
+        const QString family = label.font().family();
+        FontChangeCounter counter(&label);
+
+        ApplyDesignSettings(&label, settings);
+
+        QCOMPARE(counter.changes, changes);
+        QCOMPARE(label.font().bold(), bold);
+        QCOMPARE(label.font().pixelSize(), pixels);
+        QCOMPARE(label.font().family(), changes ? SystemFamily() : family);
     }
 
     void textFieldEntries()

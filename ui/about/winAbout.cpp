@@ -1,14 +1,14 @@
 #include "ui/about/winAbout.h"
 
 #include "app/App.h"
-#include "desktop/widgets/DesignSettings.h"
+#include "desktop/widgets/DesignBuilders.h"
 #include "desktop/widgets/DesktopButton.h"
 #include "desktop/widgets/DesktopImageViewer.h"
 #include "desktop/widgets/DesktopLabel.h"
 #include "desktop/widgets/ShowURL.h"
 #include "ui/about/AboutTexts.h"
 #include "ui/about/DonatePayPal.h"
-#include "ui/about/ImplicitWindow.h"
+#include "desktop/widgets/ImplicitWindow.h"
 #include "ui/about/MakerInfo.h"
 #include "ui/about/PictureFit.h"
 #include "ui/about/ProgramName.h"
@@ -16,7 +16,6 @@
 
 #include <QMetaMethod>
 
-#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -54,47 +53,69 @@ T *Required(T *control, const char *name)
     return control;
 }
 
-const qint64 NoControlArray = std::numeric_limits<qint32>::min();
+// The About window's design-time settings: one list per object, named after it.
+namespace winAboutDesign {
 
-DesignSettings LabelSettings(const QString &name, int left, int top, int width, int height, int tabIndex,
-                             double fontSize, bool underline, bool multiline, bool tabStop, const QString &text)
+using namespace Design;
+
+// The About labels also carry an empty InitialParent: they sit on the window itself.
+DesignSettings AboutLabel(const QString &name, const Frame &frame, qint64 tabIndex, const QString &text,
+                          const DesignSettings &font, int options)
 {
-    return {
-        {"AllowAutoDeactivate", true}, {"Bold", false}, {"Enabled", true},
-        {"FontName", QStringLiteral("System")}, {"FontSize", fontSize}, {"FontUnit", 0},
-        {"Height", height}, {"Index", NoControlArray}, {"InitialParent", QString()},
-        {"Italic", false}, {"Left", left}, {"LockBottom", false}, {"LockLeft", true},
-        {"LockRight", false}, {"LockTop", true}, {"Multiline", multiline}, {"Name", name},
-        {"Selectable", false}, {"TabIndex", tabIndex}, {"TabPanelIndex", 0},
-        {"TabStop", tabStop}, {"Text", text}, {"TextAlignment", 0}, {"Tooltip", QString()},
-        {"Top", top}, {"Transparent", false}, {"Underline", underline}, {"Visible", true},
-        {"Width", width},
-    };
+    return Label(name, frame, tabIndex, text, font, options) + DesignSettings{{"InitialParent", QString()}};
 }
 
-DesignSettings ButtonSettings(const QString &name, int left, int top, int width, int tabIndex, const QString &caption)
+DesignSettings Window()
 {
-    return {
-        {"AllowAutoDeactivate", true}, {"Bold", true}, {"Cancel", false}, {"Caption", caption},
-        {"Default", true}, {"Enabled", true}, {"FontName", QStringLiteral("System")},
-        {"FontSize", 12.0}, {"FontUnit", 0}, {"Height", 22}, {"Index", NoControlArray},
-        {"InitialParent", QString()}, {"Italic", false}, {"Left", left}, {"LockBottom", false},
-        {"LockLeft", true}, {"LockRight", false}, {"LockTop", true}, {"MacButtonStyle", 0},
-        {"Name", name}, {"TabIndex", tabIndex}, {"TabPanelIndex", 0},
-        {"TabStop", true}, {"Tooltip", QString()}, {"Top", top}, {"Transparent", false},
-        {"Underline", false}, {"Visible", true}, {"Width", width},
-    };
+    // Built hidden: the Help menu shows it.
+    return Design::Window(QStringLiteral("About"), {234, 398}, {64, 64}, Hidden);
 }
+
+DesignSettings lblProgramName()
+{
+    return AboutLabel("lblProgramName", {10, 7, 212, 35, Left | Top}, 0, "Program Name", Font(20), TabStop);
+}
+
+DesignSettings lblVersionNumber()
+{
+    return AboutLabel("lblVersionNumber", {10, 54, 212, 27, Left | Top}, 1, "Version Number", Font(16), TabStop);
+}
+
+DesignSettings lblCopywrite()
+{
+    return AboutLabel("lblCopywrite", {10, 93, 212, 59, Left | Top}, 2, "Copywrite Information\r\n", Font(12),
+                      Multiline);
+}
+
+DesignSettings Button1()
+{
+    return Button("Button1", {81, 356, 80, 22, Left | Top}, 3, "OK", Font(12, Bold), TabStop | DefaultButton);
+}
+
+DesignSettings lblLink()
+{
+    return AboutLabel("lblLink", {20, 198, 200, 20, Left | Top}, 4, QString::fromUtf8(MakerInfo::WebDomain),
+                      Font(0, Underline), TabStop);
+}
+
+DesignSettings imgDonate()
+{
+    return ImageViewer("imgDonate", {24, 239, 190, 105, Left | Top}, 5, TabStop);
+}
+
+DesignSettings btnLicense()
+{
+    return Button("btnLicense", {52, 164, 130, 22, Left | Top}, 6, "License Agreement", Font(12, Bold),
+                  TabStop | DefaultButton);
+}
+
+} // namespace winAboutDesign
 
 } // namespace
 
 winAbout *winAbout::Instance()
 {
-    winAbout *window = ImplicitAbout().Find();
-    if (!window)
-        window = new winAbout();
-    ImplicitAbout().Record(window);
-    return window;
+    return ImplicitAbout().FindOrCreate();
 }
 
 winAbout::winAbout()
@@ -115,16 +136,7 @@ bool winAbout::IsEventImplemented(const QString &eventName) const
 void winAbout::_Layout()
 {
     SetBackgroundColor(ColorGroup(0xFFFFFFu));
-    ApplyDesignSettings(this, {
-        {"Width", 234}, {"Height", 398},
-        {"MinimumWidth", 64}, {"MinimumHeight", 64},
-        {"MaximumWidth", 32000}, {"MaximumHeight", 32000},
-        {"Type", 0}, {"Title", QStringLiteral("About")},
-        {"HasCloseButton", false}, {"HasMaximizeButton", false}, {"HasMinimizeButton", false},
-        {"HasFullScreenButton", false}, {"HasTitleBar", true}, {"Resizeable", false},
-        {"FullScreen", false}, {"DefaultLocation", 2}, {"Visible", false},
-        {"HasBackgroundColor", false},
-    });
+    ApplyDesignSettings(this, winAboutDesign::Window());
 }
 
 void winAbout::CreateControls()
@@ -137,59 +149,39 @@ void winAbout::_CreateControls0()
     const ColorGroup black(0x000000u);
     const ColorGroup blue(0x0000FFu);
 
-    CreateControl<DesktopLabel>(QStringLiteral("lblProgramName"));
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblProgramName"))->SetTextColor(black);
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(QStringLiteral("lblProgramName")),
-                        LabelSettings(QStringLiteral("lblProgramName"), 10, 7, 212, 35, 0, 20.0, false, false,
-                                      true, QStringLiteral("Program Name")));
+    auto *programName = CreateControl<DesktopLabel>(QStringLiteral("lblProgramName"));
+    programName->SetTextColor(black);
+    ApplyDesignSettings(programName, winAboutDesign::lblProgramName());
 
-    CreateControl<DesktopLabel>(QStringLiteral("lblVersionNumber"));
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblVersionNumber"))->SetTextColor(black);
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(QStringLiteral("lblVersionNumber")),
-                        LabelSettings(QStringLiteral("lblVersionNumber"), 10, 54, 212, 27, 1, 16.0, false, false,
-                                      true, QStringLiteral("Version Number")));
+    auto *versionNumber = CreateControl<DesktopLabel>(QStringLiteral("lblVersionNumber"));
+    versionNumber->SetTextColor(black);
+    ApplyDesignSettings(versionNumber, winAboutDesign::lblVersionNumber());
 
-    CreateControl<DesktopLabel>(QStringLiteral("lblCopywrite"));
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblCopywrite"))->SetTextColor(black);
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(QStringLiteral("lblCopywrite")),
-                        LabelSettings(QStringLiteral("lblCopywrite"), 10, 93, 212, 59, 2, 12.0, false, true,
-                                      false, QStringLiteral("Copywrite Information\r\n")));
+    auto *copywrite = CreateControl<DesktopLabel>(QStringLiteral("lblCopywrite"));
+    copywrite->SetTextColor(black);
+    ApplyDesignSettings(copywrite, winAboutDesign::lblCopywrite());
 
-    CreateControl<DesktopButton>(QStringLiteral("Button1"));
-    ApplyDesignSettings(ObjectNamed<DesktopButton>(QStringLiteral("Button1")),
-                        ButtonSettings(QStringLiteral("Button1"), 81, 356, 80, 3, QStringLiteral("OK")));
-    connect(ObjectNamed<DesktopButton>(QStringLiteral("Button1")), &DesktopButton::Pressed, this,
-            [this] { Button1_Pressed(ObjectNamed<DesktopButton>(QStringLiteral("Button1"))); });
+    auto *ok = CreateControl<DesktopButton>(QStringLiteral("Button1"));
+    ApplyDesignSettings(ok, winAboutDesign::Button1());
+    connect(ok, &DesktopButton::Pressed, this, [this, ok] { Button1_Pressed(ok); });
 
-    CreateControl<DesktopLabel>(QStringLiteral("lblLink"));
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblLink"))->SetTextColor(blue);
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(QStringLiteral("lblLink")),
-                        LabelSettings(QStringLiteral("lblLink"), 20, 198, 200, 20, 4, 0.0, true, false, true,
-                                      QString::fromUtf8(MakerInfo::WebDomain)));
+    auto *link = CreateControl<DesktopLabel>(QStringLiteral("lblLink"));
+    link->SetTextColor(blue);
+    ApplyDesignSettings(link, winAboutDesign::lblLink());
     // A hand over the two clickable controls tells the user they lead somewhere.
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblLink"))->setCursor(Qt::PointingHandCursor);
-    ObjectNamed<DesktopLabel>(QStringLiteral("lblLink"))->SetMouseDownHandler(
-        [this](DesktopLabel *sender, int x, int y) { return lblLink_MouseDown(sender, x, y); });
+    link->setCursor(Qt::PointingHandCursor);
+    link->SetMouseDownHandler([this](DesktopLabel *sender, int x, int y) { return lblLink_MouseDown(sender, x, y); });
 
-    CreateControl<DesktopImageViewer>(QStringLiteral("imgDonate"));
-    ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate"))->SetImage(DonatePayPal());
-    ApplyDesignSettings(ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate")), {
-        {"AllowAutoDeactivate", true}, {"AllowTabStop", true}, {"Enabled", true}, {"Height", 105},
-        {"Index", NoControlArray}, {"InitialParent", QString()}, {"Left", 24}, {"LockBottom", false},
-        {"LockLeft", true}, {"LockRight", false}, {"LockTop", true}, {"Name", QStringLiteral("imgDonate")},
-        {"PanelIndex", 0}, {"TabIndex", 5}, {"TabPanelIndex", 0}, {"Tooltip", QString()},
-        {"Top", 239}, {"Transparent", false}, {"Visible", true}, {"Width", 190},
-    });
-    ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate"))->setCursor(Qt::PointingHandCursor);
-    ObjectNamed<DesktopImageViewer>(QStringLiteral("imgDonate"))->SetMouseDownHandler(
+    auto *donate = CreateControl<DesktopImageViewer>(QStringLiteral("imgDonate"));
+    donate->SetImage(DonatePayPal());
+    ApplyDesignSettings(donate, winAboutDesign::imgDonate());
+    donate->setCursor(Qt::PointingHandCursor);
+    donate->SetMouseDownHandler(
         [this](DesktopImageViewer *sender, int x, int y) { return imgDonate_MouseDown(sender, x, y); });
 
-    CreateControl<DesktopButton>(QStringLiteral("btnLicense"));
-    ApplyDesignSettings(ObjectNamed<DesktopButton>(QStringLiteral("btnLicense")),
-                        ButtonSettings(QStringLiteral("btnLicense"), 52, 164, 130, 6,
-                                       QStringLiteral("License Agreement")));
-    connect(ObjectNamed<DesktopButton>(QStringLiteral("btnLicense")), &DesktopButton::Pressed, this,
-            [this] { btnLicense_Pressed(ObjectNamed<DesktopButton>(QStringLiteral("btnLicense"))); });
+    auto *license = CreateControl<DesktopButton>(QStringLiteral("btnLicense"));
+    ApplyDesignSettings(license, winAboutDesign::btnLicense());
+    connect(license, &DesktopButton::Pressed, this, [this, license] { btnLicense_Pressed(license); });
 }
 
 DesktopLabel *winAbout::lblProgramName() const

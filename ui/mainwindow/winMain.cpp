@@ -9,16 +9,17 @@
 #include "desktop/widgets/DesktopPopupMenu.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
+#include "desktop/widgets/ImplicitWindow.h"
 #include "ui/mainwindow/winMainDesign.h"
-
-#include <QPointer>
 
 namespace {
 
-QPointer<winMain> &OpenInstance()
+// Each main window becomes the instance as it is built and stays it until it is deleted,
+// closing or not.
+ImplicitWindow<winMain> &ImplicitMain()
 {
-    static QPointer<winMain> instance;
-    return instance;
+    static ImplicitWindow<winMain> window(ImplicitWindow<winMain>::KeepUntilDeleted);
+    return window;
 }
 
 } // namespace
@@ -29,7 +30,7 @@ winMain::winMain()
     // line end) would only spoil the request header.
     : mCachedGroqKey(qEnvironmentVariable("GROQ_API_KEY").trimmed())
 {
-    OpenInstance() = this;
+    ImplicitMain().Record(this);
     AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return _HelpAbout_Action(); });
     AddMenuHandler(QStringLiteral("HelpLicenseAgreement"), [this] { return _HelpLicenseAgreement_Action(); });
     AddMenuHandler(QStringLiteral("HelpUserDocumentation"), [this] { return _HelpUserDocumentation_Action(); });
@@ -40,9 +41,7 @@ winMain::~winMain() = default;
 
 winMain *winMain::Instance()
 {
-    if (!OpenInstance())
-        new winMain();
-    return OpenInstance();
+    return ImplicitMain().FindOrCreate();
 }
 
 void winMain::LayoutWindow()

@@ -153,7 +153,8 @@ private:
 
     void CreateLabel(const QString &name, QRgb textColor, const DesignSettings &settings);
     void CreateTextField(const QString &name, QRgb background, QRgb textColor, const DesignSettings &settings);
-    void CreateTextArea(const QString &name, QRgb background, QRgb textColor, const DesignSettings &settings);
+    DesktopTextArea *CreateTextArea(const QString &name, QRgb background, QRgb textColor,
+                                    const DesignSettings &settings);
     void CreateCheckBox(const QString &name, const DesignSettings &settings);
     void CreateCustomButton(const QString &name, const DesignSettings &settings,
                             void (winMain::*handler)(DesktopCustomButton *));

@@ -12,52 +12,51 @@
 
 // Every object goes through the same steps: create and register it under its name, set
 // the colours given in code, apply its design-time settings, and only then attach its
-// handlers, so that applying the settings reaches no handler. Each step fetches the
-// object again by name. An exception stops the building where it happens.
+// handlers, so that applying the settings reaches no handler. An exception stops the
+// building where it happens.
 
 void winMain::CreateLabel(const QString &name, QRgb textColor, const DesignSettings &settings)
 {
-    CreateControl<DesktopLabel>(name);
-    ObjectNamed<DesktopLabel>(name)->SetTextColor(ColorGroup(textColor));
-    ApplyDesignSettings(ObjectNamed<DesktopLabel>(name), settings);
+    auto *label = CreateControl<DesktopLabel>(name);
+    label->SetTextColor(ColorGroup(textColor));
+    ApplyDesignSettings(label, settings);
 }
 
 void winMain::CreateTextField(const QString &name, QRgb background, QRgb textColor, const DesignSettings &settings)
 {
-    CreateControl<DesktopTextField>(name);
-    ObjectNamed<DesktopTextField>(name)->SetBackgroundColor(ColorGroup(background));
-    ObjectNamed<DesktopTextField>(name)->SetTextColor(ColorGroup(textColor));
-    ApplyDesignSettings(ObjectNamed<DesktopTextField>(name), settings);
+    auto *field = CreateControl<DesktopTextField>(name);
+    field->SetBackgroundColor(ColorGroup(background));
+    field->SetTextColor(ColorGroup(textColor));
+    ApplyDesignSettings(field, settings);
 }
 
-void winMain::CreateTextArea(const QString &name, QRgb background, QRgb textColor, const DesignSettings &settings)
+DesktopTextArea *winMain::CreateTextArea(const QString &name, QRgb background, QRgb textColor,
+                                         const DesignSettings &settings)
 {
-    CreateControl<DesktopTextArea>(name);
-    ObjectNamed<DesktopTextArea>(name)->SetBackgroundColor(ColorGroup(background));
-    ObjectNamed<DesktopTextArea>(name)->SetTextColor(ColorGroup(textColor));
-    ApplyDesignSettings(ObjectNamed<DesktopTextArea>(name), settings);
+    auto *area = CreateControl<DesktopTextArea>(name);
+    area->SetBackgroundColor(ColorGroup(background));
+    area->SetTextColor(ColorGroup(textColor));
+    ApplyDesignSettings(area, settings);
+    return area;
 }
 
 void winMain::CreateCheckBox(const QString &name, const DesignSettings &settings)
 {
-    CreateControl<DesktopCheckBox>(name);
-    ApplyDesignSettings(ObjectNamed<DesktopCheckBox>(name), settings);
+    ApplyDesignSettings(CreateControl<DesktopCheckBox>(name), settings);
 }
 
 void winMain::CreateCustomButton(const QString &name, const DesignSettings &settings,
                                  void (winMain::*handler)(DesktopCustomButton *))
 {
-    CreateControl<DesktopCustomButton>(name);
-    ApplyDesignSettings(ObjectNamed<DesktopCustomButton>(name), settings);
-    DesktopCustomButton *button = ObjectNamed<DesktopCustomButton>(name);
+    auto *button = CreateControl<DesktopCustomButton>(name);
+    ApplyDesignSettings(button, settings);
     connect(button, &DesktopCustomButton::Pressed, this, [this, button, handler] { (this->*handler)(button); });
 }
 
 void winMain::_CreateControls0()
 {
-    CreateControl<GroqAPI>(QStringLiteral("Groq"));
-    ApplyDesignSettings(Groq(), winMainDesign::Groq(mCachedGroqKey));
-    GroqAPI *client = Groq();
+    auto *client = CreateControl<GroqAPI>(QStringLiteral("Groq"));
+    ApplyDesignSettings(client, winMainDesign::Groq(mCachedGroqKey));
     connect(client, &GroqAPI::ResponseReceived, this, &winMain::Groq_ResponseReceived);
     connect(client, &GroqAPI::ErrorReceived, this, &winMain::Groq_ErrorReceived);
     connect(client, &URLConnection::Error, this, [this, client](const QString &message) { Groq_Error(client, message); });
@@ -66,15 +65,15 @@ void winMain::_CreateControls0()
     CreateLabel(QStringLiteral("lblSubheading"), 0x555555, winMainDesign::lblSubheading());
     CreateLabel(QStringLiteral("lblVideoType"), 0x000000, winMainDesign::lblVideoType());
 
-    CreateControl<DesktopPopupMenu>(QStringLiteral("popupVideoType"));
-    ApplyDesignSettings(popupVideoType(), winMainDesign::popupVideoType());
-    DesktopPopupMenu *popup = popupVideoType();
+    auto *popup = CreateControl<DesktopPopupMenu>(QStringLiteral("popupVideoType"));
+    ApplyDesignSettings(popup, winMainDesign::popupVideoType());
     connect(popup, &DesktopPopupMenu::SelectionChanged, this,
             [this, popup](int row) { popupVideoType_SelectionChanged(popup, row); });
 
     CreateLabel(QStringLiteral("lblDescription"), 0x000000, winMainDesign::lblDescription());
-    CreateTextArea(QStringLiteral("txtDescription"), 0xFFFFFF, 0x555555, winMainDesign::txtDescription());
-    txtDescription()->SetMouseDownHandler(
+    DesktopTextArea *description =
+        CreateTextArea(QStringLiteral("txtDescription"), 0xFFFFFF, 0x555555, winMainDesign::txtDescription());
+    description->SetMouseDownHandler(
         [this](DesktopTextArea *sender, int x, int y) { return txtDescription_MouseDown(sender, x, y); });
 
     CreateLabel(QStringLiteral("lblKeywords"), 0x000000, winMainDesign::lblKeywords());
@@ -93,8 +92,9 @@ void winMain::_CreateControls0()
     CreateTextArea(QStringLiteral("txtYouTubeTags"), 0xFFFFFF, 0x000000, winMainDesign::txtYouTubeTags());
     CreateLabel(QStringLiteral("lblStatus"), 0x3A6B2B, winMainDesign::lblStatus());
 
-    CreateTextArea(QStringLiteral("txtKeywords"), 0xFFFFFF, 0x555555, winMainDesign::txtKeywords());
-    txtKeywords()->SetMouseDownHandler(
+    DesktopTextArea *keywords =
+        CreateTextArea(QStringLiteral("txtKeywords"), 0xFFFFFF, 0x555555, winMainDesign::txtKeywords());
+    keywords->SetMouseDownHandler(
         [this](DesktopTextArea *sender, int x, int y) { return txtKeywords_MouseDown(sender, x, y); });
 
     CreateLabel(QStringLiteral("lbltitle"), 0x000000, winMainDesign::lbltitle());

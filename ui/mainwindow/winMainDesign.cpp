@@ -1,169 +1,18 @@
 #include "ui/mainwindow/winMainDesign.h"
 
+#include "desktop/widgets/DesignBuilders.h"
+
 #include <QColor>
 
 namespace winMainDesign {
+
+using namespace Design;
+
 namespace {
-
-// Marks a control that belongs to no control set.
-constexpr qint64 kNoIndex = -2147483648LL;
-
-enum Locks { Left = 1, Top = 2, Right = 4, Bottom = 8 };
-
-struct Frame {
-    qint64 left;
-    qint64 top;
-    qint64 width;
-    qint64 height;
-    int locks;
-};
 
 QColor Rgb(QRgb rgb)
 {
     return QColor::fromRgb(rgb);
-}
-
-// Name, Index, position, size and locks: the first ten entries of every control.
-Settings Placement(const QString &name, const Frame &frame)
-{
-    return {
-        {"Name", name},
-        {"Index", kNoIndex},
-        {"Left", frame.left},
-        {"Top", frame.top},
-        {"Width", frame.width},
-        {"Height", frame.height},
-        {"LockLeft", bool(frame.locks & Left)},
-        {"LockTop", bool(frame.locks & Top)},
-        {"LockRight", bool(frame.locks & Right)},
-        {"LockBottom", bool(frame.locks & Bottom)},
-    };
-}
-
-Settings Label(const QString &name, const Frame &frame, qint64 tabIndex, const QString &text,
-               float fontSize, bool bold, bool transparent = false)
-{
-    return Placement(name, frame) + Settings{
-        {"TabIndex", tabIndex},
-        {"TabPanelIndex", qint64(0)},
-        {"TabStop", false},
-        {"AllowAutoDeactivate", true},
-        {"Enabled", true},
-        {"Tooltip", QString()},
-        {"Multiline", false},
-        {"Selectable", false},
-        {"TextAlignment", qint64(0)},
-        {"Transparent", transparent},
-        {"Text", text},
-        {"Visible", true},
-        {"Bold", bold},
-        {"Italic", false},
-        {"FontName", QStringLiteral("System")},
-        {"Underline", false},
-        {"FontSize", fontSize},
-        {"FontUnit", qint64(0)},
-    };
-}
-
-struct TextAreaOptions {
-    bool allowTabs;
-    bool allowStyledText;
-    bool allowSpellChecking;
-    bool allowFocusRing;
-};
-
-Settings TextArea(const QString &name, const Frame &frame, qint64 tabIndex, bool tabStop,
-                  const QString &text, const TextAreaOptions &options)
-{
-    return Placement(name, frame) + Settings{
-        {"TabIndex", tabIndex},
-        {"TabPanelIndex", qint64(0)},
-        {"TabStop", tabStop},
-        {"AllowAutoDeactivate", true},
-        {"HasBorder", true},
-        {"Enabled", true},
-        {"Format", QString()},
-        {"Tooltip", QString()},
-        {"HideSelection", true},
-        {"LineHeight", 0.0},
-        {"LineSpacing", 1.0},
-        {"Multiline", true},
-        {"HasHorizontalScrollbar", false},
-        {"HasVerticalScrollbar", true},
-        {"AllowStyledText", options.allowStyledText},
-        {"Transparent", false},
-        {"AllowFocusRing", options.allowFocusRing},
-        {"Visible", true},
-        {"Bold", false},
-        {"Italic", false},
-        {"FontName", QStringLiteral("System")},
-        {"FontSize", 14.0f},
-        {"FontUnit", qint64(0)},
-        {"Underline", false},
-        {"Text", text},
-        {"AllowTabs", options.allowTabs},
-        {"TextAlignment", qint64(0)},
-        {"AllowSpellChecking", options.allowSpellChecking},
-        {"MaximumCharactersAllowed", qint64(0)},
-        {"ValidationMask", QString()},
-        {"ReadOnly", false},
-        {"UnicodeMode", qint64(1)},
-    };
-}
-
-Settings TextField(const QString &name, const Frame &frame, qint64 tabIndex, const QString &hint)
-{
-    return Placement(name, frame) + Settings{
-        {"TabIndex", tabIndex},
-        {"TabPanelIndex", qint64(0)},
-        {"TabStop", false},
-        {"AllowAutoDeactivate", true},
-        {"HasBorder", true},
-        {"Enabled", true},
-        {"Format", QString()},
-        {"Tooltip", QString()},
-        {"Password", false},
-        {"Transparent", false},
-        {"AllowFocusRing", true},
-        {"Visible", true},
-        {"FontName", QStringLiteral("System")},
-        {"FontSize", 14.0f},
-        {"FontUnit", qint64(0)},
-        {"Bold", false},
-        {"Italic", false},
-        {"Underline", false},
-        {"Hint", hint},
-        {"Text", QString()},
-        {"AllowTabs", false},
-        {"TextAlignment", qint64(0)},
-        {"AllowSpellChecking", false},
-        {"MaximumCharactersAllowed", qint64(0)},
-        {"ValidationMask", QString()},
-        {"ReadOnly", false},
-    };
-}
-
-Settings CheckBox(const QString &name, const Frame &frame, qint64 tabIndex, const QString &caption,
-                  qint64 visualState)
-{
-    return Placement(name, frame) + Settings{
-        {"TabIndex", tabIndex},
-        {"TabPanelIndex", qint64(0)},
-        {"TabStop", false},
-        {"AllowAutoDeactivate", true},
-        {"Caption", caption},
-        {"Enabled", true},
-        {"Tooltip", QString()},
-        {"Transparent", false},
-        {"Visible", true},
-        {"Bold", false},
-        {"Italic", false},
-        {"FontName", QStringLiteral("System")},
-        {"FontSize", 12.0f},
-        {"FontUnit", qint64(0)},
-        {"Underline", false},
-        {"VisualState", visualState},
-    };
 }
 
 // The colours in which the buttons differ: the face in its normal, pressed,
@@ -177,7 +26,7 @@ constexpr ButtonTint kCyanButton = {0xD9FFFF, 0x0000FF};
 constexpr ButtonTint kGreenButton = {0xD9FFD9, 0x008000};
 
 Settings CustomButton(const QString &name, const Frame &frame, qint64 tabIndex, const QString &caption,
-                      float fontSize, const ButtonTint &tint = kCyanButton)
+                      double fontSize, const ButtonTint &tint = kCyanButton)
 {
     QColor transparentWhite = Rgb(0xFFFFFF);
     transparentWhite.setAlpha(0);
@@ -202,12 +51,6 @@ Settings CustomButton(const QString &name, const Frame &frame, qint64 tabIndex, 
         {"HasDBBackColor", false},
         {"DBBackColor", transparentWhite},
         {"HasHoverColor", false},
-        {"FontName", QStringLiteral("System")},
-        {"FontSize", fontSize},
-        {"FontUnit", qint64(0)},
-        {"Bold", true},
-        {"Italic", false},
-        {"Underline", false},
         {"ButtonType", qint64(0)},
         {"AcceptFocus", false},
         {"ToolButton", false},
@@ -245,7 +88,7 @@ Settings CustomButton(const QString &name, const Frame &frame, qint64 tabIndex, 
         {"DMDisabledBorderColor", Rgb(0x000000)},
         {"ButtonShape", qint64(0)},
         {"ArcSize", 8.0},
-    };
+    } + Font(fontSize, Bold);
 }
 
 } // namespace
@@ -262,26 +105,7 @@ QString KeywordsPlaceholder()
 
 Settings Window()
 {
-    return {
-        {"Width", qint64(980)},
-        {"Height", qint64(778)},
-        {"MinimumWidth", qint64(820)},
-        {"MinimumHeight", qint64(480)},
-        {"MaximumWidth", qint64(32000)},
-        {"MaximumHeight", qint64(32000)},
-        {"Type", qint64(0)},
-        {"Title", QStringLiteral("Quillora")},
-        {"HasCloseButton", true},
-        {"HasMaximizeButton", false},
-        {"HasMinimizeButton", true},
-        {"HasFullScreenButton", false},
-        {"HasTitleBar", true},
-        {"Resizeable", false},
-        {"FullScreen", false},
-        {"DefaultLocation", qint64(2)},
-        {"Visible", true},
-        {"HasBackgroundColor", false},
-    };
+    return Design::Window(QStringLiteral("Quillora"), {980, 778}, {820, 480}, CloseButton | MinimizeButton);
 }
 
 Settings Groq(const QString &apiKey)
@@ -305,156 +129,139 @@ Settings Groq(const QString &apiKey)
 
 Settings lblHeading()
 {
-    return Label("lblHeading", {20, 12, 420, 28, Left | Top}, 0, "Quillora Builder", 20, true, true);
+    return Label("lblHeading", {20, 12, 420, 28, Left | Top}, 0, "Quillora Builder", Font(20, Bold), Transparent);
 }
 
 Settings lblSubheading()
 {
     return Label("lblSubheading", {20, 42, 440, 20, Left | Top}, 1,
-                 "Describe the content, choose a type, then build TikTok & YouTube tags.", 12, false);
+                 "Describe the content, choose a type, then build TikTok & YouTube tags.", Font(12));
 }
 
 Settings lblVideoType()
 {
-    return Label("lblVideoType", {468, 16, 200, 18, Top}, 2, "Content focus", 12, false);
+    return Label("lblVideoType", {468, 16, 200, 18, Top}, 2, "Content focus", Font(12));
 }
 
 Settings lblDescription()
 {
-    return Label("lblDescription", {20, 132, 420, 18, Left | Top}, 4, "What makes this clip special?", 12, false);
+    return Label("lblDescription", {20, 132, 420, 18, Left | Top}, 4, "What makes this clip special?", Font(12));
 }
 
 Settings lblKeywords()
 {
-    return Label("lblKeywords", {20, 281, 220, 18, Left | Top}, 6, "Key words/phrases", 12, false);
+    return Label("lblKeywords", {20, 281, 220, 18, Left | Top}, 6, "Key words/phrases", Font(12));
 }
 
 Settings lblMood()
 {
-    return Label("lblMood", {20, 512, 120, 18, Left | Top}, 8, "Mood / vibe", 12, false);
+    return Label("lblMood", {20, 512, 120, 18, Left | Top}, 8, "Mood / vibe", Font(12));
 }
 
 Settings lblAudience()
 {
-    return Label("lblAudience", {245, 512, 205, 18, Left | Top}, 10, "Audience / platform", 12, false);
+    return Label("lblAudience", {245, 512, 205, 18, Left | Top}, 10, "Audience / platform", Font(12));
 }
 
 Settings lblCallToAction()
 {
-    return Label("lblCallToAction", {20, 568, 220, 18, Left | Top}, 12, "Call to action / offer", 12, false);
+    return Label("lblCallToAction", {20, 568, 220, 18, Left | Top}, 12, "Call to action / offer", Font(12));
 }
 
 Settings lblTikTok()
 {
-    return Label("lblTikTok", {468, 72, 408, 20, Top | Right}, 18, "TikTok hashtags - Choose less than 20", 13, true);
+    return Label("lblTikTok", {468, 72, 408, 20, Top | Right}, 18, "TikTok hashtags - Choose less than 20",
+                 Font(13, Bold));
 }
 
 Settings lblYouTube()
 {
-    return Label("lblYouTube", {472, 412, 403, 20, Right}, 21, "YouTube comma tags - Choose 1 to 3 of them", 13,
-                 true);
+    return Label("lblYouTube", {472, 412, 403, 20, Right}, 21, "YouTube comma tags - Choose 1 to 3 of them",
+                 Font(13, Bold));
 }
 
 Settings lblStatus()
 {
-    return Label("lblStatus", {20, 740, 420, 18, Left | Right | Bottom}, 24, "Ready for input", 12, false);
+    return Label("lblStatus", {20, 740, 420, 18, Left | Right | Bottom}, 24, "Ready for input", Font(12));
 }
 
 Settings lbltitle()
 {
-    return Label("lbltitle", {20, 74, 220, 18, Left | Top}, 26, "Title", 12, false);
+    return Label("lbltitle", {20, 74, 220, 18, Left | Top}, 26, "Title", Font(12));
 }
 
 Settings lblGenre()
 {
-    return Label("lblGenre", {20, 446, 220, 18, Left | Top}, 28, "Genre(s)", 12, false);
+    return Label("lblGenre", {20, 446, 220, 18, Left | Top}, 28, "Genre(s)", Font(12));
 }
 
 // Inputs and results. Of these only txtKeywords is a Tab stop.
 
 Settings popupVideoType()
 {
-    return Placement("popupVideoType", {468, 36, 220, 26, Top | Right}) + Settings{
-        {"TabIndex", qint64(3)},
-        {"TabPanelIndex", qint64(0)},
-        {"TabStop", false},
-        {"AllowAutoDeactivate", true},
-        {"Enabled", true},
-        {"Tooltip", QString()},
-        {"InitialValue", QString()},
-        {"SelectedRowIndex", qint64(-1)},
-        {"Transparent", false},
-        {"Visible", true},
-        {"FontName", QStringLiteral("System")},
-        {"FontSize", 12.0f},
-        {"FontUnit", qint64(0)},
-        {"Bold", false},
-        {"Italic", false},
-        {"Underline", false},
-    };
+    return PopupMenu("popupVideoType", {468, 36, 220, 26, Top | Right}, 3, Font(12));
 }
 
 Settings txtDescription()
 {
-    return TextArea("txtDescription", {20, 154, 430, 115, Left | Top}, 5, false, DescriptionPlaceholder(),
-                    {/*allowTabs*/ true, /*allowStyledText*/ false, /*allowSpellChecking*/ true,
-                     /*allowFocusRing*/ true});
+    return TextArea("txtDescription", {20, 154, 430, 115, Left | Top}, 5, DescriptionPlaceholder(), Font(14),
+                    AllowTabs | AllowSpellChecking | AllowFocusRing);
 }
 
 Settings txtTitle()
 {
-    return TextField("txtTitle", {20, 96, 430, 26, Left | Top}, 7, "Title...");
+    return TextField("txtTitle", {20, 96, 430, 26, Left | Top}, 7, "Title...", Font(14), AllowFocusRing);
 }
 
 Settings txtMood()
 {
-    return TextField("txtMood", {20, 532, 205, 26, Left | Top}, 9, "Energetic, moody, carefree...");
+    return TextField("txtMood", {20, 532, 205, 26, Left | Top}, 9, "Energetic, moody, carefree...", Font(14),
+                     AllowFocusRing);
 }
 
 Settings txtAudience()
 {
-    return TextField("txtAudience", {245, 532, 205, 26, Left | Top}, 11, "Target mood, fans, or niche...");
+    return TextField("txtAudience", {245, 532, 205, 26, Left | Top}, 11, "Target mood, fans, or niche...", Font(14),
+                     AllowFocusRing);
 }
 
 Settings txtCallToAction()
 {
-    return TextField("txtCallToAction", {20, 588, 430, 26, Left | Top}, 13, "Subscribe, pre-save, share...");
+    return TextField("txtCallToAction", {20, 588, 430, 26, Left | Top}, 13, "Subscribe, pre-save, share...",
+                     Font(14), AllowFocusRing);
 }
 
 Settings chkIncludeHooks()
 {
-    return CheckBox("chkIncludeHooks", {20, 624, 260, 20, Left | Top}, 14, "Include hook-style hashtags", 0);
+    return CheckBox("chkIncludeHooks", {20, 624, 260, 20, Left | Top}, 14, "Include hook-style hashtags", 0, Font(12));
 }
 
 Settings chkBoostCommunity()
 {
-    return CheckBox("chkBoostCommunity", {20, 652, 280, 20, Left | Top}, 15, "Highlight fan communities / trends", 1);
+    return CheckBox("chkBoostCommunity", {20, 652, 280, 20, Left | Top}, 15, "Highlight fan communities / trends", 1,
+                    Font(12));
 }
 
 Settings txtTikTokHashtags()
 {
-    return TextArea("txtTikTokHashtags", {468, 94, 462, 302, Top | Right}, 20, false, QString(),
-                    {/*allowTabs*/ true, /*allowStyledText*/ false, /*allowSpellChecking*/ true,
-                     /*allowFocusRing*/ false});
+    return TextArea("txtTikTokHashtags", {468, 94, 462, 302, Top | Right}, 20, QString(), Font(14),
+                    AllowTabs | AllowSpellChecking);
 }
 
 Settings txtYouTubeTags()
 {
-    return TextArea("txtYouTubeTags", {472, 434, 462, 292, Right}, 23, false, QString(),
-                    {/*allowTabs*/ true, /*allowStyledText*/ false, /*allowSpellChecking*/ false,
-                     /*allowFocusRing*/ false});
+    return TextArea("txtYouTubeTags", {472, 434, 462, 292, Right}, 23, QString(), Font(14), AllowTabs);
 }
 
 Settings txtKeywords()
 {
-    return TextArea("txtKeywords", {20, 303, 430, 131, Left | Top}, 25, true, KeywordsPlaceholder(),
-                    {/*allowTabs*/ false, /*allowStyledText*/ true, /*allowSpellChecking*/ true,
-                     /*allowFocusRing*/ true});
+    return TextArea("txtKeywords", {20, 303, 430, 131, Left | Top}, 25, KeywordsPlaceholder(), Font(14),
+                    TabStop | AllowStyledText | AllowSpellChecking | AllowFocusRing);
 }
 
 Settings txtGenres()
 {
-    return TextField("txtGenres", {20, 468, 430, 26, Left | Top}, 27, "Genres...");
+    return TextField("txtGenres", {20, 468, 430, 26, Left | Top}, 27, "Genres...", Font(14), AllowFocusRing);
 }
 
 // Action buttons: none takes the keyboard focus or is a Tab stop.
