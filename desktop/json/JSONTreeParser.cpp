@@ -2,6 +2,7 @@
 
 #include "desktop/json/JSONException.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -52,9 +53,32 @@ private:
     struct OpenContainer
     {
         Json *node;
-        // Member name to its index; objects only.
-        std::unordered_map<std::string, std::size_t> index;
+        // Member name to its place, built once an object has more members
+        // than a scan finds quickly.
+        std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
     };
+
+    static constexpr std::size_t MembersScanned = 8;
+
+    using Members = Json::object_t::Container;
+
+    // The place of the member named `name`, or members.size() when it is new.
+    static std::size_t PlaceOf(OpenContainer &open, const Members &members, const std::string &name)
+    {
+        if (!open.index && members.size() < MembersScanned) {
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                if (members[i].first == name)
+                    return i;
+            }
+            return members.size();
+        }
+        if (!open.index) {
+            open.index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+            for (std::size_t i = 0; i < members.size(); ++i)
+                open.index->emplace(members[i].first, i);
+        }
+        return open.index->try_emplace(name, members.size()).first->second;
+    }
 
     // Stores a finished value in the innermost open container; returns where it went.
     Json *Store(Json &&value)
@@ -70,10 +94,10 @@ private:
             return &elements.back();
         }
         // The map's vector itself: the map's own inserts search every member first.
-        auto &members = static_cast<Json::object_t::Container &>(open.node->get_ref<Json::object_t &>());
-        const auto [found, added] = open.index.try_emplace(mKey, members.size());
-        if (!added) {
-            Json &existing = members[found->second].second;
+        auto &members = static_cast<Members &>(open.node->get_ref<Json::object_t &>());
+        const std::size_t place = PlaceOf(open, members, mKey);
+        if (place < members.size()) {
+            Json &existing = members[place].second;
             existing = std::move(value);
             return &existing;
         }
@@ -93,7 +117,7 @@ private:
             mTooDeep = true;
             return false;
         }
-        mOpen.push_back({Store(std::move(container)), {}});
+        mOpen.push_back({Store(std::move(container)), nullptr});
         return true;
     }
 
