@@ -138,7 +138,8 @@ int main(int argc, char **argv)
     layout->addWidget(&youtube);
     window.resize(560, 300);
     window.show();
-    for (const qsizetype size : {qsizetype(100) * 1024, qsizetype(1024) * 1024}) {
+    // Also at the reply cap, the longest run a reply can bring.
+    for (const qsizetype size : {qsizetype(100) * 1024, qsizetype(URLConnection::MaxBodyBytes), qsizetype(1024) * 1024}) {
         const QString run(size, QLatin1Char('x'));
         timeRuns(out, "result areas, one run   ", size, [&] {
             tiktok.setPlainText(run);

@@ -214,7 +214,7 @@ void URLConnection::OnFinished()
     reply->deleteLater();
 
     if (mTooLarge) {
-        emit Error(QStringLiteral("The reply from %1 is larger than %2 MiB").arg(url).arg(MaxBodyBytes / (1024 * 1024)));
+        emit Error(QStringLiteral("The reply from %1 is larger than %2 KiB").arg(url).arg(MaxBodyBytes / 1024));
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         // Qt reports an expired transfer time-out as a cancelled operation.
         emit Error(mTimeout.count() > 0

@@ -34,11 +34,12 @@ public:
     explicit URLConnection(QObject *parent = nullptr);
     ~URLConnection() override;
 
-    // Bodies beyond this size are refused as a transport failure. A chat answer
-    // of at most 1024 tokens, or a list of the service's models, is tens of
-    // kilobytes at most; anything near this cap is not a real reply, and
-    // parsing and showing it must stay well under a second or two.
-    static constexpr qint64 MaxBodyBytes = 2 * 1024 * 1024;
+    // Bodies beyond this size are refused as a transport failure. A chat
+    // answer of at most 1024 tokens is a few kilobytes, some tens as escaped
+    // JSON, and so is a list of the service's models: the cap is twenty times
+    // that, yet a reply at the cap is still parsed and shown in both result
+    // areas within about half a second.
+    static constexpr qint64 MaxBodyBytes = 512 * 1024;
 
     bool FollowRedirects() const;
     void SetFollowRedirects(bool follow);

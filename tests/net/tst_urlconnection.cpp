@@ -187,10 +187,10 @@ void TestURLConnection::transportFailures_data()
     }) << QStringLiteral("closed") << 5000;
     QTest::addRow("declared body too large") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'));
-    }) << QStringLiteral("larger than 2 MiB") << 5000;
+    }) << QStringLiteral("larger than 512 KiB") << 5000;
     QTest::addRow("streamed body too large") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'), {{"Transfer-Encoding", "chunked"}});
-    }) << QStringLiteral("larger than 2 MiB") << 5000;
+    }) << QStringLiteral("larger than 512 KiB") << 5000;
 }
 
 void TestURLConnection::transportFailures()
