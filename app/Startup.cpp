@@ -4,7 +4,6 @@
 #include "app/FileTypeGroup1.h"
 #include "app/MainMenuBar.h"
 #include "desktop/widgets/DesktopWindow.h"
-#include "ui/mainwindow/winMain.h"
 
 #include <QPointer>
 
@@ -33,16 +32,4 @@ int RunEventLoop(App &app, DesktopWindow *defaultWindow)
     const int code = app.exec();
     delete window.data();
     return code;
-}
-
-DesktopWindow *OpenMainWindow()
-{
-    return winMain::Instance();
-}
-
-int RunQuillora(int argc, char **argv)
-{
-    App app(argc, argv);
-    PrepareApp(app);
-    return RunEventLoop(app, OpenMainWindow());
 }

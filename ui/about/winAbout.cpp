@@ -8,10 +8,10 @@
 #include "desktop/widgets/ShowURL.h"
 #include "ui/about/AboutTexts.h"
 #include "ui/about/DonatePayPal.h"
-#include "ui/about/ImplicitWindow.h"
-#include "ui/about/MakerInfo.h"
+#include "desktop/widgets/ImplicitWindow.h"
+#include "app/MakerInfo.h"
 #include "ui/about/PictureFit.h"
-#include "ui/about/ProgramName.h"
+#include "app/ProgramName.h"
 #include "ui/license/winLicense.h"
 
 #include <QMetaMethod>

@@ -3,8 +3,8 @@
 #include "desktop/widgets/DesignSettings.h"
 #include "desktop/widgets/DesktopBevelButton.h"
 #include "desktop/widgets/DesktopTextArea.h"
-#include "ui/about/ImplicitWindow.h"
-#include "ui/about/ProgramName.h"
+#include "desktop/widgets/ImplicitWindow.h"
+#include "app/ProgramName.h"
 #include "ui/license/LicenseAgreementText.h"
 
 #include <stdexcept>
