@@ -1,5 +1,6 @@
 #include "ai/AIPrompt.h"
 
+#include "ai/AILimits.h"
 #include "desktop/text/LineEndings.h"
 #include "generator/TagList.h"
 
@@ -45,19 +46,23 @@ QString BuildAIPrompt(const AIPromptInput& input)
             "Include fan-community and trending tags that fit the genres, mood and audience, "
             "in both the TikTok hashtags and the YouTube tags.");
 
-    // The rules below match the checks every answer must pass.
     lines << QStringLiteral(
         "Reply with exactly one JSON object and nothing else: no prose, no explanation, no markdown code fences.")
           << QStringLiteral(R"(The object has exactly three members: "hook", "tiktok" and "youtube".)")
           << QStringLiteral(
-                 R"("hook": one attention-grabbing sentence of at least 8 characters on a single line, )"
+                 R"("hook": one attention-grabbing sentence of at least %1 characters on a single line, )"
                  R"(with no hashtags and no # character.)")
+                 .arg(MinHookLength)
           << QStringLiteral(
-                 R"("tiktok": an array of 14 to 20 different hashtags (no two alike when letter case is ignored); )"
+                 R"("tiktok": an array of %1 to %2 different hashtags (no two alike when letter case is ignored); )"
                  R"(each starts with # followed by letters or digits, with no spaces.)")
+                 .arg(MinHashtags)
+                 .arg(MaxHashtags)
           << QStringLiteral(
-                 R"("youtube": an array of 15 to 28 different tag phrases (no two alike when letter case is ignored); )"
+                 R"("youtube": an array of %1 to %2 different tag phrases (no two alike when letter case is ignored); )"
                  R"(no phrase contains # or a comma.)")
+                 .arg(MinYouTubeTags)
+                 .arg(MaxYouTubeTags)
           << QStringLiteral(
                  R"(Shape of the reply, with the full counts above: )"
                  R"({"hook": "...", "tiktok": ["#Tag", "..."], "youtube": ["tag phrase", "..."]})");

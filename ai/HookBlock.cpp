@@ -1,5 +1,6 @@
 #include "ai/HookBlock.h"
 
+#include "ai/AILimits.h"
 #include "desktop/text/LineEndings.h"
 
 namespace ai {
@@ -29,7 +30,7 @@ bool ExtractTagBlock(const QString& block, QString& hook, QString& tags)
 bool IsLikelyValidHook(const QString& text)
 {
     const QString hook = ReplaceLineEndings(text, QStringLiteral(" ")).trimmed();
-    if (CharacterCount(hook) < 8)
+    if (CharacterCount(hook) < MinHookLength)
         return false;
     if (hook.contains(u'#'))
         return false;

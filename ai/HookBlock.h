@@ -15,8 +15,8 @@ QString BuildHookTagBlock(const QString& hook, const QString& tags);
 bool ExtractTagBlock(const QString& block, QString& hook, QString& tags);
 
 // A hook passes when, with line endings read as blanks and trimmed, it has at
-// least 8 characters, no "#", and either no comma or at least one blank (so a
-// bare comma list of words is refused).
+// least MinHookLength characters, no "#", and either no comma or at least one
+// blank (so a bare comma list of words is refused).
 bool IsLikelyValidHook(const QString& text);
 
 } // namespace ai

@@ -1,20 +1,12 @@
 #include "ai/TagBlockValidation.h"
 
+#include "ai/AILimits.h"
 #include "ai/HookBlock.h"
 #include "generator/TagList.h"
 
 #include <QStringList>
 
 namespace ai {
-
-namespace {
-
-constexpr int MinHashtags = 14;
-constexpr int MaxHashtags = 20;
-constexpr int MinYouTubeTags = 15;
-constexpr int MaxYouTubeTags = 28;
-
-} // namespace
 
 bool ValidateTikTokBlock(const QString& block, QString& reason)
 {
@@ -45,7 +37,9 @@ bool ValidateTikTokBlock(const QString& block, QString& reason)
         AddUnique(hashtags, piece);
     }
     if (hashtags.count() < MinHashtags || hashtags.count() > MaxHashtags) {
-        reason = QStringLiteral("TikTok output must contain 14 to 20 hashtags after the blank line.");
+        reason = QStringLiteral("TikTok output must contain %1 to %2 hashtags after the blank line.")
+                     .arg(MinHashtags)
+                     .arg(MaxHashtags);
         return false;
     }
     return true;
@@ -76,7 +70,9 @@ bool ValidateYouTubeBlock(const QString& block, QString& reason)
         AddUnique(phrases, piece);
     }
     if (phrases.count() < MinYouTubeTags || phrases.count() > MaxYouTubeTags) {
-        reason = QStringLiteral("YouTube output must contain 15 to 28 comma-separated tags after the blank line.");
+        reason = QStringLiteral("YouTube output must contain %1 to %2 comma-separated tags after the blank line.")
+                     .arg(MinYouTubeTags)
+                     .arg(MaxYouTubeTags);
         return false;
     }
     return true;

@@ -9,12 +9,12 @@ namespace ai {
 // next request; the block checks leave `reason` alone when they pass.
 
 // A hook block whose hook passes IsLikelyValidHook and whose tags, cut at
-// single blanks, are 14 to 20 distinct hashtags ("#" and at least one ASCII
-// letter or digit after it).
+// single blanks, are MinHashtags to MaxHashtags distinct hashtags ("#" and at
+// least one ASCII letter or digit after it).
 bool ValidateTikTokBlock(const QString& block, QString& reason);
 
 // A hook block whose hook passes IsLikelyValidHook and whose tags, cut at
-// commas, are 15 to 28 distinct phrases without "#".
+// commas, are MinYouTubeTags to MaxYouTubeTags distinct phrases without "#".
 bool ValidateYouTubeBlock(const QString& block, QString& reason);
 
 // Both areas pass their block check and carry the same hook, letter case

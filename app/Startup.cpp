@@ -1,10 +1,11 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/AppVersion.h"
 #include "app/FileTypeGroup1.h"
 #include "app/MainMenuBar.h"
+#include "app/MakerInfo.h"
 #include "desktop/widgets/DesktopWindow.h"
-#include "ui/mainwindow/winMain.h"
 
 #include <QPointer>
 
@@ -12,11 +13,18 @@ void PrepareApp(App &app)
 {
     // High-DPI scaling is Qt 6's default, and Qt follows the platform's light or dark
     // palette by itself, so neither needs switching on here.
+    const QString maker = QString::fromUtf8(MakerInfo::AuthorName);
+    constexpr int nonRelease = 0;
+    const QString shortVersion = QStringLiteral("%1.%2.%3.%4")
+                                     .arg(AppVersion::Major)
+                                     .arg(AppVersion::Minor)
+                                     .arg(AppVersion::Bug)
+                                     .arg(nonRelease);
     app.setApplicationName(QStringLiteral("Quillora"));
     app.setApplicationDisplayName(QStringLiteral("Quillora"));
-    app.setOrganizationName(QStringLiteral("Norvale Software"));
-    app.SetVersionData(1, 4, 0, 0, App::Final, QStringLiteral("Norvale Software"), QStringLiteral("1.4.0.0"),
-                       QString());
+    app.setOrganizationName(maker);
+    app.SetVersionData(AppVersion::Major, AppVersion::Minor, AppVersion::Bug, nonRelease, App::Final, maker,
+                       shortVersion, QString());
     FileTypeGroup1::Text();
     app.SetMenuBar(MainMenuBar::Instance());
 }
@@ -33,16 +41,4 @@ int RunEventLoop(App &app, DesktopWindow *defaultWindow)
     const int code = app.exec();
     delete window.data();
     return code;
-}
-
-DesktopWindow *OpenMainWindow()
-{
-    return winMain::Instance();
-}
-
-int RunQuillora(int argc, char **argv)
-{
-    App app(argc, argv);
-    PrepareApp(app);
-    return RunEventLoop(app, OpenMainWindow());
 }

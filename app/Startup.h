@@ -3,15 +3,9 @@
 class App;
 class DesktopWindow;
 
-// Runs Quillora from start-up to quit and returns the process exit code.
-int RunQuillora(int argc, char **argv);
-
 // The start-up steps after the application object exists: version data, the text file
 // type and the shared menu bar.
 void PrepareApp(App &app);
-
-// The program's default window: the main window, built and shown.
-DesktopWindow *OpenMainWindow();
 
 // Shows `defaultWindow` and runs the event loop until the program quits; closing that
 // window, or File > Exit, ends it at once with exit code 0, whatever else is open.

@@ -1,28 +1,8 @@
 #include "generator/TextSplitting.h"
 
-namespace {
+#include "desktop/text/LineEndings.h"
 
-// CR LF, CR and LF each become a single blank.
-QString joinLines(QStringView phrase)
-{
-    QString joined(phrase.size(), Qt::Uninitialized);
-    QChar *out = joined.data();
-    const qsizetype size = phrase.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = phrase[i];
-        if (c == u'\r') {
-            if (i + 1 < size && phrase[i + 1] == u'\n')
-                ++i;
-            *out++ = u' ';
-        } else if (c == u'\n') {
-            *out++ = u' ';
-        } else {
-            *out++ = c;
-        }
-    }
-    joined.truncate(out - joined.constData());
-    return joined;
-}
+namespace {
 
 bool isPhraseSeparator(QChar c)
 {
@@ -62,7 +42,7 @@ void AppendPhrases(const QString &text, TagList &list)
             continue;
         const QStringView phrase = view.sliced(start, i - start);
         if (hasLineEnding)
-            AddUnique(list, joinLines(phrase));
+            AddUnique(list, ReplaceLineEndings(phrase.toString(), QStringLiteral(" ")));
         else
             AddUnique(list, phrase);
         start = i + 1;

@@ -1,5 +1,7 @@
 #include "desktop/text/LineEndings.h"
 
+#include <QRegularExpression>
+
 QString EndOfLine()
 {
 #ifdef Q_OS_WIN
@@ -26,6 +28,12 @@ QString ReplaceLineEndings(const QString& text, const QString& replacement)
         }
     }
     return result;
+}
+
+QStringList SplitLines(const QString &text)
+{
+    static const QRegularExpression lineEnding(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineEnding);
 }
 
 qsizetype CharacterCount(const QString& text)

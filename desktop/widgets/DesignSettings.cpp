@@ -1,5 +1,6 @@
 #include "desktop/widgets/DesignSettings.h"
 
+#include "desktop/text/LineEndings.h"
 #include "desktop/widgets/ColorGroup.h"
 #include "desktop/widgets/DesktopBevelButton.h"
 #include "desktop/widgets/DesktopButton.h"
@@ -13,7 +14,6 @@
 #include "desktop/widgets/DesktopWindow.h"
 
 #include <QFontDatabase>
-#include <QRegularExpression>
 #include <QTextOption>
 
 #include <optional>
@@ -249,7 +249,7 @@ bool ApplyPopup(DesktopPopupMenu *popup, const QString &name, const QVariant &va
         popup->RemoveAllRows();
         const QString rows = value.toString();
         if (!rows.isEmpty()) {
-            for (const QString &row : rows.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+            for (const QString &row : SplitLines(rows))
                 popup->AddRow(row);
         }
     } else if (name == QLatin1String("SelectedRowIndex")) {

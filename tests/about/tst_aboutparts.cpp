@@ -1,25 +1,21 @@
+#include "app/MakerInfo.h"
 #include "ui/about/AboutTexts.h"
 #include "ui/about/CachedAppPicture.h"
 #include "ui/about/DonatePayPal.h"
-#include "ui/about/MakerInfo.h"
 #include "ui/about/PictureFit.h"
-#include "ui/about/ProgramName.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The pieces of the About window that need no window: the program-name cut, the version and
-// authorship texts, the picture fit and the cached donate picture.
+// The pieces of the About window that need no window: the version and authorship texts, the
+// picture fit and the cached donate picture.
 class tst_AboutParts : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void programNameCut_data();
-    void programNameCut();
-    void programNameKeepsAnExtensionlessExecutableWhole();
     void versionText_data();
     void versionText();
     void authorshipHasThreeLinesAndNoTrailingEnding();
@@ -29,39 +25,6 @@ private slots:
     void cachedPictureOfAnUnreadableFileIsNull();
     void donatePictureIsShippedAndShared();
 };
-
-void tst_AboutParts::programNameCut_data()
-{
-    QTest::addColumn<QString>("displayName");
-    QTest::addColumn<QString>("expected");
-
-    QTest::addRow("windows executable") << "Quillora.exe" << "Quillora";
-    QTest::addRow("extension hidden: four letters of the name go") << "Quillora" << "Quil";
-    QTest::addRow("exactly four characters") << ".exe" << "";
-    QTest::addRow("fewer than four characters") << "abc" << "";
-    QTest::addRow("empty") << "" << "";
-    QTest::addRow("letters outside ASCII count once") << QString::fromUtf8("Grüße.exe") << QString::fromUtf8("Grüße");
-    QTest::addRow("characters beyond 16 bits count once")
-        << QString::fromUtf8("Tags\U0001F3B5\U0001F3B5\U0001F3B5\U0001F3B5") << "Tags";
-    QTest::addRow("emoji kept before the cut")
-        << QString::fromUtf8("Tags\U0001F3B5.exe") << QString::fromUtf8("Tags\U0001F3B5");
-}
-
-void tst_AboutParts::programNameCut()
-{
-    QFETCH(QString, displayName);
-    QFETCH(QString, expected);
-    QCOMPARE(ProgramNameFromDisplayName(displayName, 4), expected);
-}
-
-void tst_AboutParts::programNameKeepsAnExtensionlessExecutableWhole()
-{
-#ifdef Q_OS_WIN
-    QCOMPARE(ProgramNameFromDisplayName(QStringLiteral("Quillora.exe")), QStringLiteral("Quillora"));
-#else
-    QCOMPARE(ProgramNameFromDisplayName(QStringLiteral("Quillora")), QStringLiteral("Quillora"));
-#endif
-}
 
 void tst_AboutParts::versionText_data()
 {

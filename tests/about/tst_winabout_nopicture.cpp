@@ -1,7 +1,7 @@
-#include "app/AppTestMain.h"
 #include "desktop/widgets/DesktopImageViewer.h"
 #include "desktop/widgets/DesktopLabel.h"
 #include "desktop/widgets/ShowURL.h"
+#include "tests/support/AppTestMain.h"
 #include "ui/about/DonatePayPal.h"
 #include "ui/about/winAbout.h"
 

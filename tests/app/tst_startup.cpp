@@ -1,9 +1,10 @@
 #include "app/App.h"
-#include "app/AppTestMain.h"
 #include "app/FileTypeGroup1.h"
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
+#include "app/program/Program.h"
 #include "desktop/widgets/DesktopWindow.h"
+#include "tests/support/AppTestMain.h"
 #include "ui/mainwindow/winMain.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "ui/about/AboutTexts.h"
-#include "ui/about/MakerInfo.h"
+#include "app/MakerInfo.h"
+#include "desktop/text/LineEndings.h"
 #include "ui/license/LicenseAgreementText.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "app/AppTestMain.h"
+#include "app/ProgramName.h"
 #include "desktop/widgets/DesktopBevelButton.h"
 #include "desktop/widgets/DesktopButton.h"
 #include "desktop/widgets/DesktopTextArea.h"
-#include "ui/about/ProgramName.h"
-#include "ui/license/LicenseAgreementText.h"
+#include "tests/support/AppTestMain.h"
 #include "ui/about/winAbout.h"
+#include "ui/license/LicenseAgreementText.h"
 #include "ui/license/winLicense.h"
 #include "ui/mainwindow/winMain.h"
 

@@ -1,7 +1,6 @@
 // The main window's behaviour: opening, busy state, content types, placeholders, copy,
 // save, the user guide, the API key lookup and quitting.
 
-#include "app/AppTestMain.h"
 #include "chatclient/GroqAPI.h"
 #include "desktop/files/FolderItem.h"
 #include "desktop/widgets/Clipboard.h"
@@ -14,6 +13,7 @@
 #include "desktop/widgets/MessageBox.h"
 #include "desktop/widgets/SaveFileDialog.h"
 #include "desktop/widgets/ShowURL.h"
+#include "tests/support/AppTestMain.h"
 #include "ui/mainwindow/TagsFile.h"
 #include "ui/mainwindow/winMain.h"
 

@@ -1,7 +1,6 @@
 // The main window as built: its objects, frame, geometry, texts, colours, focus order
 // and the chat client's settings.
 
-#include "app/AppTestMain.h"
 #include "app/MainMenuBar.h"
 #include "chatclient/GroqAPI.h"
 #include "desktop/widgets/DesktopCheckBox.h"
@@ -10,6 +9,7 @@
 #include "desktop/widgets/DesktopPopupMenu.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
+#include "tests/support/AppTestMain.h"
 #include "ui/mainwindow/winMain.h"
 
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "ui/about/AboutTexts.h"
 
-#include "ui/about/MakerInfo.h"
+#include "app/MakerInfo.h"
 
 #include <QStringList>
 

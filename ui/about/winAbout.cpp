@@ -9,9 +9,9 @@
 #include "ui/about/AboutTexts.h"
 #include "ui/about/DonatePayPal.h"
 #include "desktop/widgets/ImplicitWindow.h"
-#include "ui/about/MakerInfo.h"
+#include "app/MakerInfo.h"
 #include "ui/about/PictureFit.h"
-#include "ui/about/ProgramName.h"
+#include "app/ProgramName.h"
 #include "ui/license/winLicense.h"
 
 #include <QMetaMethod>

@@ -1,7 +1,7 @@
 #include "ui/license/LicenseAgreementText.h"
 
-#include "ui/about/AboutTexts.h"
-#include "ui/about/MakerInfo.h"
+#include "app/MakerInfo.h"
+#include "desktop/text/LineEndings.h"
 
 QStringList LicenseAgreementLines(const QString &programName)
 {

@@ -4,7 +4,7 @@
 #include "desktop/widgets/DesktopBevelButton.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/ImplicitWindow.h"
-#include "ui/about/ProgramName.h"
+#include "app/ProgramName.h"
 #include "ui/license/LicenseAgreementText.h"
 
 #include <stdexcept>

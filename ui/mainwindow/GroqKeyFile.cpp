@@ -1,6 +1,7 @@
 #include "ui/mainwindow/GroqKeyFile.h"
 
-#include <QRegularExpression>
+#include "desktop/text/LineEndings.h"
+
 #include <QStringList>
 
 namespace {
@@ -28,12 +29,11 @@ QString FileName()
 
 QString KeyFromText(const QString &text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     QString body = text;
     // An editor's byte-order mark would otherwise become part of the first key.
     if (body.startsWith(QChar(0xFEFF)))
         body.remove(0, 1);
-    const QStringList lines = body.split(lineBreak);
+    const QStringList lines = SplitLines(body);
     for (const QString &line : lines) {
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty())

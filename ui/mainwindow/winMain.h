@@ -20,6 +20,10 @@ class DesktopTextArea;
 class DesktopTextField;
 class GroqAPI;
 
+namespace ai {
+struct ResultBlocks;
+}
+
 // The main window: the clip's description on the left, the two result areas on the
 // right, the chat client Groq as a non-visual member. One instance per run.
 class winMain : public DesktopWindow
@@ -68,7 +72,7 @@ public:
     DesktopCustomButton *btnSaveToFile() const;
 
     // State. Public so the generators' window code and tests can read it.
-    int mAIRetryCount = 0;          // automatic retries of the current AI generation, 0 to 3
+    int mAIRetryCount = 0;          // automatic retries of the current AI generation, 0 to ai::MaxRetries
     bool mAwaitingAI = false;       // an AI reply is outstanding
     QString mCachedGroqKey;         // the API key in use; blank until one is found
     bool mIsBusy = false;           // the flag last given to SetBusyState
@@ -131,14 +135,14 @@ public:
     // Starts one attempt; a blank note starts a fresh generation. False when refused
     // (no input, no key) or when the request could not be started.
     bool SendAIRequest(const QString &retryNote);
-    // The next automatic attempt with `note` as its reason, at most three per generation.
+    // The next automatic attempt with `note` as its reason, at most ai::MaxRetries per generation.
     bool RetryAIRequest(const QString &note);
     QString BuildAIPrompt(const QString &retryNote) const;
-    // Writes one answer into both result areas, checks them and retries or gives up;
-    // true when the result passed.
+    // Writes what one answer gives into both result areas, checks it and retries or gives
+    // up; true when the result passed.
     bool ProcessAIContent(const QString &answer);
-    void ApplyAIResult(const QString &hook, const QStringList &tiktok, const QStringList &youtube);
-    bool ValidateGeneratedTagFields(QString &reason) const;
+    void ApplyAIResult(const ai::ResultBlocks &blocks);
+    bool ValidateGeneratedTagFields(const ai::ResultBlocks &blocks, QString &reason) const;
 
 protected:
     void LayoutWindow() override;

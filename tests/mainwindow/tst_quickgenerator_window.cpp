@@ -1,7 +1,6 @@
 // The quick-build button on the real main window: placeholders, the refusal,
 // both result areas, the status line and the buttons.
 
-#include "app/AppTestMain.h"
 #include "desktop/files/FolderItem.h"
 #include "desktop/widgets/DesktopCustomButton.h"
 #include "desktop/widgets/DesktopLabel.h"
@@ -10,6 +9,7 @@
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
 #include "desktop/widgets/MessageBox.h"
+#include "tests/support/AppTestMain.h"
 #include "ui/mainwindow/winMain.h"
 
 #include <QDateTime>

@@ -2,7 +2,6 @@
 // success, retries with their reasons, giving up, service errors, refusals and
 // requests that never get a reply.
 
-#include "app/AppTestMain.h"
 #include "chatclient/GroqAPI.h"
 #include "desktop/files/FolderItem.h"
 #include "desktop/json/JSONItem.h"
@@ -13,6 +12,7 @@
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
 #include "desktop/widgets/MessageBox.h"
+#include "tests/support/AppTestMain.h"
 #include "tests/support/FakeHttpServer.h"
 #include "ui/mainwindow/winMain.h"
 

@@ -1,4 +1,4 @@
-#include "ui/about/MakerInfo.h"
+#include "app/MakerInfo.h"
 
 namespace MakerInfo {
 

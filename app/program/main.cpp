@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "app/program/Program.h"
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,4 @@
-#include "ui/about/ProgramName.h"
+#include "app/ProgramName.h"
 
 #include "app/App.h"
 

@@ -1,43 +1,23 @@
 // The main window's AI generation: the AI button, sending and retrying, the chat
-// client's events, and writing and checking the two result areas. The text work is
-// done by the window-free functions beside this file.
+// client's events and the two result areas. The window reads its controls and writes the
+// areas here; what the answer says and what to do next is decided in ai/.
+
+#include "ui/mainwindow/winMain.h"
 
 #include "ai/AIPrompt.h"
-#include "ai/AnswerObject.h"
-#include "ai/AssistantContent.h"
-#include "ai/HookBlock.h"
-#include "ai/JSONPayload.h"
-#include "desktop/text/LineEndings.h"
+#include "ai/AIRetry.h"
+#include "ai/AssistantAnswer.h"
+#include "ai/ResultBlocks.h"
 #include "ai/TagBlockValidation.h"
-#include "ai/VariantText.h"
 #include "chatclient/GroqAPI.h"
 #include "desktop/files/DateTime.h"
 #include "desktop/widgets/DesktopCheckBox.h"
 #include "desktop/widgets/DesktopLabel.h"
 #include "desktop/widgets/DesktopTextArea.h"
-#include "desktop/widgets/DesktopTextField.h"
 #include "desktop/widgets/MessageBox.h"
-#include "generator/TagList.h"
-#include "ui/mainwindow/winMain.h"
 #include "ui/mainwindow/winMainDesign.h"
 
 #include <exception>
-
-namespace {
-
-const QString kRequestingText = QStringLiteral("Requesting AI inspiration...");
-const QString kRetryingPrefix = QStringLiteral("Retrying AI validation (");
-constexpr int kMaxRetries = 3;
-
-// True while the status line still shows that an answer is awaited, so no outcome has
-// been shown yet.
-bool ShowsNoOutcome(const QString &status)
-{
-    return status.trimmed().isEmpty() || status.compare(kRequestingText, Qt::CaseInsensitive) == 0
-        || status.startsWith(kRetryingPrefix, Qt::CaseInsensitive);
-}
-
-} // namespace
 
 void winMain::btnGenerateAI_Pressed(DesktopCustomButton *)
 {
@@ -74,8 +54,7 @@ bool winMain::SendAIRequest(const QString &retryNote)
     client->AddMessage(QStringLiteral("user"), BuildAIPrompt(retryNote));
 
     mAwaitingAI = true;
-    SetBusyState(true, fresh ? kRequestingText
-                             : kRetryingPrefix + QString::number(mAIRetryCount) + QStringLiteral("/3)..."));
+    SetBusyState(true, fresh ? ai::RequestingStatus() : ai::RetryingStatus(mAIRetryCount));
     try {
         client->SendChatCompletionRequest();
         return true;
@@ -88,7 +67,7 @@ bool winMain::SendAIRequest(const QString &retryNote)
 
 bool winMain::RetryAIRequest(const QString &note)
 {
-    if (mAIRetryCount >= kMaxRetries)
+    if (!ai::MayRetry(mAIRetryCount))
         return false;
     ++mAIRetryCount;
     return SendAIRequest(note);
@@ -115,23 +94,7 @@ void winMain::Groq_ResponseReceived(GroqAPI *, const QString &kind, const JSONIt
     if (kind != QLatin1String("chat.completion"))
         return;
 
-    // The answer is the last assistant message of the conversation.
-    QString answer;
-    for (int i = data.Count() - 1; i >= 0; --i) {
-        const QVariant entry = data.ValueAt(i);
-        if (!JSONItem::IsItem(entry))
-            continue;
-        const JSONItem message = entry.value<JSONItem>();
-        if (ai::VariantText(message.Lookup(QStringLiteral("role"), QString()))
-                .compare(QLatin1String("assistant"), Qt::CaseInsensitive) != 0)
-            continue;
-        answer = ai::ExtractAssistantContent(message.Lookup(QStringLiteral("content"), QVariant()));
-        // Reasoning models may leave the content blank and answer in "reasoning".
-        if (answer.trimmed().isEmpty() && message.HasName(QStringLiteral("reasoning")))
-            answer = ai::VariantText(message.Value(QStringLiteral("reasoning")));
-        break;
-    }
-
+    const QString answer = ai::AssistantAnswer(data);
     if (!answer.trimmed().isEmpty()) {
         if (ProcessAIContent(answer)) {
             mAwaitingAI = false;
@@ -145,7 +108,7 @@ void winMain::Groq_ResponseReceived(GroqAPI *, const QString &kind, const JSONIt
     }
 
     mAwaitingAI = false;
-    if (ShowsNoOutcome(lblStatus()->text()))
+    if (ai::ShowsNoOutcome(lblStatus()->text()))
         SetBusyState(false, QStringLiteral("AI response incomplete"));
 }
 
@@ -164,41 +127,28 @@ void winMain::Groq_Error(GroqAPI *, const QString &message)
 
 bool winMain::ProcessAIContent(const QString &answer)
 {
-    const QString text = answer.trimmed();
-    const ai::AnswerObject result = ai::ReadAnswerObject(ai::ExtractJSONPayload(text));
-    if (result.IsUsable()) {
-        ApplyAIResult(result.hook, result.tiktok.values(), result.youtube.values());
-    } else {
-        // Shown as it came, so the failed check's reason drives the retry.
-        txtTikTokHashtags()->setPlainText(text);
-        txtYouTubeTags()->setPlainText(text);
-    }
+    const ai::ResultBlocks blocks = ai::ResultBlocksFromAnswer(answer, txtDescription()->toPlainText());
+    ApplyAIResult(blocks);
 
     QString reason;
-    if (ValidateGeneratedTagFields(reason))
+    if (ValidateGeneratedTagFields(blocks, reason))
         return true;
     if (RetryAIRequest(reason))
         return false;
 
     mAwaitingAI = false;
     SetBusyState(false, QStringLiteral("AI output invalid after retries"));
-    MessageBox::Show(QStringLiteral("AI could not generate a valid hook/tag layout after ")
-                         + QString::number(mAIRetryCount + 1) + QStringLiteral(" attempts."),
-                     this);
+    MessageBox::Show(ai::GaveUpMessage(mAIRetryCount), this);
     return false;
 }
 
-void winMain::ApplyAIResult(const QString &hook, const QStringList &tiktok, const QStringList &youtube)
+void winMain::ApplyAIResult(const ai::ResultBlocks &blocks)
 {
-    QString usedHook = hook.trimmed();
-    if (usedHook.isEmpty())
-        usedHook = ReplaceLineEndings(txtDescription()->toPlainText(), QStringLiteral(" ")).trimmed();
-    txtTikTokHashtags()->setPlainText(ai::BuildHookTagBlock(usedHook, JoinValues(tiktok, QStringLiteral(" "))));
-    txtYouTubeTags()->setPlainText(ai::BuildHookTagBlock(usedHook, JoinValues(youtube, QStringLiteral(", "))));
+    txtTikTokHashtags()->setPlainText(blocks.tiktok);
+    txtYouTubeTags()->setPlainText(blocks.youtube);
 }
 
-bool winMain::ValidateGeneratedTagFields(QString &reason) const
+bool winMain::ValidateGeneratedTagFields(const ai::ResultBlocks &blocks, QString &reason) const
 {
-    return ai::ValidateGeneratedTagFields(txtTikTokHashtags()->toPlainText(), txtYouTubeTags()->toPlainText(),
-                                          reason);
+    return ai::ValidateGeneratedTagFields(blocks.tiktok, blocks.youtube, reason);
 }
