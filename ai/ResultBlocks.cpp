@@ -4,6 +4,7 @@
 #include "ai/HookBlock.h"
 #include "ai/JSONPayload.h"
 #include "desktop/text/LineEndings.h"
+#include "desktop/text/PlainTextArea.h"
 #include "generator/TagList.h"
 
 namespace ai {
@@ -21,9 +22,8 @@ ResultBlocks ResultBlocksFromAnswer(const QString &answer, const QString &descri
 {
     const QString text = answer.trimmed();
     const AnswerObject object = ReadAnswerObject(ExtractJSONPayload(text));
-    if (object.IsUsable())
-        return HookTagBlocks(object, description);
-    return {text, text};
+    const ResultBlocks blocks = object.IsUsable() ? HookTagBlocks(object, description) : ResultBlocks{text, text};
+    return {PlainTextAreaText(blocks.tiktok), PlainTextAreaText(blocks.youtube)};
 }
 
 } // namespace ai

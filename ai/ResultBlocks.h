@@ -20,7 +20,8 @@ ResultBlocks HookTagBlocks(const AnswerObject &answer, const QString &descriptio
 
 // What one answer puts in the two areas: the hook blocks of its answer object when one with
 // anything in it is found, else the trimmed answer itself in both, so that checking it gives
-// the reason the next request carries.
+// the reason the next request carries. Both come in the form the areas give text back in
+// (PlainTextAreaText), so they are checked as the user will copy them.
 ResultBlocks ResultBlocksFromAnswer(const QString &answer, const QString &description);
 
 } // namespace ai

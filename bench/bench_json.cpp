@@ -2,12 +2,9 @@
 // client's parsing, then the answer's extraction, the two blocks and their
 // validation; and the two result areas taking one long unbroken run. Each shape
 // is timed at 100 KB and 1 MB, to show that it grows linearly.
-#include "ai/AnswerObject.h"
-#include "ai/AssistantContent.h"
-#include "ai/HookBlock.h"
-#include "ai/JSONPayload.h"
+#include "ai/AssistantAnswer.h"
+#include "ai/ResultBlocks.h"
 #include "ai/TagBlockValidation.h"
-#include "ai/VariantText.h"
 #include "chatclient/GroqAPI.h"
 #include "desktop/widgets/DesktopTextArea.h"
 
@@ -77,18 +74,9 @@ QString manyTextParts(qsizetype size)
 // What the window does with a chat.completion conversation, minus the widgets.
 void processConversation(const JSONItem &conversation)
 {
-    QString answer;
-    for (int i = conversation.Count() - 1; i >= 0 && answer.isEmpty(); --i) {
-        const JSONItem message = conversation.ChildAt(i);
-        if (ai::VariantText(message.Lookup(QStringLiteral("role"), QString())) == QLatin1String("assistant"))
-            answer = ai::ExtractAssistantContent(message.Lookup(QStringLiteral("content"), QVariant()));
-    }
-    const QString text = answer.trimmed();
-    const ai::AnswerObject result = ai::ReadAnswerObject(ai::ExtractJSONPayload(text));
-    const QString tiktok = result.IsUsable() ? ai::BuildHookTagBlock(result.hook, JoinValues(result.tiktok, QStringLiteral(" "))) : text;
-    const QString youtube = result.IsUsable() ? ai::BuildHookTagBlock(result.hook, JoinValues(result.youtube, QStringLiteral(", "))) : text;
+    const ai::ResultBlocks blocks = ai::ResultBlocksFromAnswer(ai::AssistantAnswer(conversation), QString());
     QString reason;
-    ai::ValidateGeneratedTagFields(tiktok, youtube, reason);
+    ai::ValidateGeneratedTagFields(blocks.tiktok, blocks.youtube, reason);
 }
 
 } // namespace

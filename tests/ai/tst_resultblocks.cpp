@@ -49,6 +49,13 @@ void tst_ResultBlocks::fromAnswer_data()
         << "  I can't help with that.\n" << "desc" << "I can't help with that." << "I can't help with that.";
     QTest::addRow("object without the members")
         << R"({"note":"tiktok later"})" << "desc" << R"({"note":"tiktok later"})" << R"({"note":"tiktok later"})";
+    // As the areas give them back: the hashtag with a no-break space is two pieces then.
+    QTest::addRow("separators and no-break spaces")
+        << QString::fromUtf8(R"({"hook":"Ride\u00a0the wave tonight","tiktok":["#A\u00a0B"],"youtube":["x\u2029y"]})")
+        << "" << Block(hook, "#A B") << Block(hook, "x\ny");
+    QTest::addRow("raw answer with a line separator")
+        << QString::fromUtf8("first\u2028second\u00a0third") << "desc" << "first\nsecond third"
+        << "first\nsecond third";
     QTest::addRow("malformed object") << R"({"tiktok":[,]})" << "desc" << R"({"tiktok":[,]})" << R"({"tiktok":[,]})";
 }
 

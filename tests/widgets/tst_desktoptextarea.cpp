@@ -1,3 +1,4 @@
+#include "desktop/text/PlainTextArea.h"
 #include "desktop/widgets/DesktopTextArea.h"
 
 #include <QTest>
@@ -10,6 +11,8 @@ private slots:
     void wrapsAnywhereOnlyWhileARunCannotBreak_data();
     void wrapsAnywhereOnlyWhileARunCannotBreak();
     void editsSwitchTheModeBothWays();
+    void givesTextBackAsPlainTextAreaTextSays_data();
+    void givesTextBackAsPlainTextAreaTextSays();
 };
 
 void TestDesktopTextArea::wrapsAnywhereOnlyWhileARunCannotBreak_data()
@@ -51,6 +54,27 @@ void TestDesktopTextArea::editsSwitchTheModeBothWays()
     cursor.insertText(QStringLiteral(" "));
     QCOMPARE(area.wordWrapMode(), QTextOption::WordWrap);
     QCOMPARE(area.toPlainText().size(), 6 + 1200 + 1);
+}
+
+void TestDesktopTextArea::givesTextBackAsPlainTextAreaTextSays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("plain") << QStringLiteral("#a #b\n\nhook");
+    QTest::addRow("no-break space") << QStringLiteral("#a") + QChar(QChar::Nbsp) + QStringLiteral("b");
+    QTest::addRow("paragraph separator") << QStringLiteral("hook") + QChar(QChar::ParagraphSeparator) + QStringLiteral("#a");
+    QTest::addRow("line separator") << QStringLiteral("hook") + QChar(QChar::LineSeparator) + QStringLiteral("#a");
+    QTest::addRow("frame marks") << QStringLiteral("a") + QChar(0xFDD0) + QStringLiteral("b") + QChar(0xFDD1);
+}
+
+// The AI flow checks its blocks in the form PlainTextAreaText gives, so it must match the area.
+void TestDesktopTextArea::givesTextBackAsPlainTextAreaTextSays()
+{
+    QFETCH(QString, text);
+    DesktopTextArea area;
+    area.setPlainText(text);
+    QCOMPARE(area.toPlainText(), PlainTextAreaText(text));
+    area.setPlainText(PlainTextAreaText(text));
+    QCOMPARE(area.toPlainText(), PlainTextAreaText(text));
 }
 
 QTEST_MAIN(TestDesktopTextArea)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The text a plain-text area gives back after it was set to `text`: every
+// paragraph or line separator (U+2029, U+2028, and Qt's frame marks U+FDD0 and
+// U+FDD1) becomes an LF, and a no-break space a blank. Text checked in this
+// form is checked as the user will copy or save it.
+QString PlainTextAreaText(const QString &text);
