@@ -1,5 +1,7 @@
 #include "generator/TagList.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 // letter case. The key is the upper-case form folded one UTF-16 unit at a
 // time, surrogate pairs joined, as the case-ignoring comparison does, so
 // equal keys are exactly the values that comparison finds equal.
-QString caseKey(const QString &text)
+QString foldedUpperCase(const QString &text)
 {
     // Upper-cased through a copy, not in place: the two treat a lone
     // surrogate differently, and the list compares like the copying form.
@@ -28,6 +30,34 @@ QString caseKey(const QString &text)
 
 } // namespace
 
+TagList::Key TagList::Key::Of(const QString &value)
+{
+    for (const QChar c : value) {
+        if (c.unicode() >= 0x80)
+            return {foldedUpperCase(value)};
+    }
+    return {value};
+}
+
+// Keys are ASCII or already folded, so folding both sides again, as the
+// case-ignoring comparison does, leaves each key's form as it is.
+bool TagList::Key::operator==(const Key &other) const
+{
+    return text.compare(other.text, Qt::CaseInsensitive) == 0;
+}
+
+size_t TagList::Key::Hash(size_t seed) const
+{
+    // ASCII letters in lower case are the folded form of both kinds of key.
+    QVarLengthArray<char16_t, 128> folded(text.size());
+    char16_t *out = folded.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        *out++ = u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
+    }
+    return qHash(QStringView(folded.data(), folded.size()), seed);
+}
+
 void TagList::reserve(qsizetype total)
 {
     if (total <= mValues.capacity())
@@ -42,7 +72,7 @@ void TagList::reserve(qsizetype total)
 bool TagList::contains(QStringView value) const
 {
     const QStringView trimmed = value.trimmed();
-    return !trimmed.isEmpty() && mKeys.contains(caseKey(trimmed.toString()));
+    return !trimmed.isEmpty() && mKeys.contains(Key::Of(trimmed.toString()));
 }
 
 void AddUnique(TagList &list, QStringView value)
@@ -52,7 +82,7 @@ void AddUnique(TagList &list, QStringView value)
         return;
     const QString text = trimmed.toString();
     const qsizetype before = list.mKeys.size();
-    list.mKeys.insert(caseKey(text));
+    list.mKeys.insert(TagList::Key::Of(text));
     if (list.mKeys.size() != before)
         list.mValues.append(text);
 }

@@ -32,10 +32,23 @@ public:
 private:
     friend void AddUnique(TagList &list, QStringView value);
 
+    // What an entry is compared by: an ASCII value itself, shared with the
+    // entry, since for it comparing without regard to case is enough; any other
+    // value by its upper-case form folded (see TagList.cpp). Keys compare and
+    // hash without regard to case.
+    struct Key
+    {
+        QString text;
+        static Key Of(const QString &value);
+        bool operator==(const Key &other) const;
+        size_t Hash(size_t seed) const;
+        friend size_t qHash(const Key &key, size_t seed) { return key.Hash(seed); }
+    };
+
     QStringList mValues;
-    // The case key of every entry, so that a long paste builds in linear
-    // time instead of comparing each word with every entry.
-    QSet<QString> mKeys;
+    // The key of every entry, so that a long paste builds in linear time
+    // instead of comparing each word with every entry.
+    QSet<Key> mKeys;
 };
 
 // Appends the trimmed value unless it is blank or an entry equal to it
