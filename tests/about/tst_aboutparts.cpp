@@ -11,7 +11,7 @@
 
 // The pieces of the About window that need no window: the version and authorship texts, the
 // picture fit and the cached donate picture.
-class tst_AboutParts : public QObject
+class TestAboutParts : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void donatePictureIsShippedAndShared();
 };
 
-void tst_AboutParts::versionText_data()
+void TestAboutParts::versionText_data()
 {
     QTest::addColumn<qint64>("major");
     QTest::addColumn<qint64>("minor");
@@ -37,7 +37,7 @@ void tst_AboutParts::versionText_data()
     QTest::addRow("several digits, no grouping") << qint64(10) << qint64(0) << qint64(12345) << "10.0.12345";
 }
 
-void tst_AboutParts::versionText()
+void TestAboutParts::versionText()
 {
     QFETCH(qint64, major);
     QFETCH(qint64, minor);
@@ -48,7 +48,7 @@ void tst_AboutParts::versionText()
     QLocale::setDefault(QLocale::c());
 }
 
-void tst_AboutParts::authorshipHasThreeLinesAndNoTrailingEnding()
+void TestAboutParts::authorshipHasThreeLinesAndNoTrailingEnding()
 {
     const QString text = AuthorshipText();
     QCOMPARE(text.count(EndOfLine()), 2);
@@ -73,7 +73,7 @@ static QImage quadrants(const QSize &size)
     return image;
 }
 
-void tst_AboutParts::fitPicture_data()
+void TestAboutParts::fitPicture_data()
 {
     QTest::addColumn<QSize>("sourceSize");
 
@@ -84,7 +84,7 @@ void tst_AboutParts::fitPicture_data()
     QTest::addRow("tiny") << QSize(2, 2);
 }
 
-void tst_AboutParts::fitPicture()
+void TestAboutParts::fitPicture()
 {
     QFETCH(QSize, sourceSize);
     const QImage source = quadrants(sourceSize);
@@ -102,7 +102,7 @@ void tst_AboutParts::fitPicture()
     QCOMPARE(source, before);
 }
 
-void tst_AboutParts::cachedPictureRetriesUntilLoadedThenKeepsIt()
+void TestAboutParts::cachedPictureRetriesUntilLoadedThenKeepsIt()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -121,7 +121,7 @@ void tst_AboutParts::cachedPictureRetriesUntilLoadedThenKeepsIt()
     QCOMPARE(second.cacheKey(), first.cacheKey());
 }
 
-void tst_AboutParts::cachedPictureOfAnUnreadableFileIsNull()
+void TestAboutParts::cachedPictureOfAnUnreadableFileIsNull()
 {
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("Donate.png")));
@@ -132,7 +132,7 @@ void tst_AboutParts::cachedPictureOfAnUnreadableFileIsNull()
     QVERIFY(CachedAppPicture(folder.path(), QStringLiteral("Donate.png")).Picture().isNull());
 }
 
-void tst_AboutParts::donatePictureIsShippedAndShared()
+void TestAboutParts::donatePictureIsShippedAndShared()
 {
     const QPixmap first = DonatePayPal();
     QVERIFY2(!first.isNull(), "DonatePayPal.png is expected beside the executable");
@@ -140,5 +140,5 @@ void tst_AboutParts::donatePictureIsShippedAndShared()
     QCOMPARE(DonatePayPal().cacheKey(), first.cacheKey());
 }
 
-QTEST_MAIN(tst_AboutParts)
+QTEST_MAIN(TestAboutParts)
 #include "tst_aboutparts.moc"

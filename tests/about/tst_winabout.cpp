@@ -20,7 +20,7 @@
 
 // The About window on the real widgets: one window, built hidden, hidden again by OK; its texts,
 // the fitted donate picture, the License Agreement button and the two web addresses.
-class tst_winAbout : public QObject
+class TestWinAbout : public QObject
 {
     Q_OBJECT
 
@@ -61,13 +61,13 @@ static QList<Window *> openWindows()
     return found;
 }
 
-void tst_winAbout::init()
+void TestWinAbout::init()
 {
     mOpened.clear();
     SetShowURLHandler([this](const QUrl &url) { mOpened << url; });
 }
 
-void tst_winAbout::cleanup()
+void TestWinAbout::cleanup()
 {
     SetShowURLHandler({});
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -76,7 +76,7 @@ void tst_winAbout::cleanup()
     }
 }
 
-void tst_winAbout::firstCallBuildsOneHiddenWindowWithItsFrame()
+void TestWinAbout::firstCallBuildsOneHiddenWindowWithItsFrame()
 {
     QVERIFY(openWindows<winAbout>().isEmpty());
     winAbout *window = winAbout::Instance();
@@ -102,7 +102,7 @@ void tst_winAbout::firstCallBuildsOneHiddenWindowWithItsFrame()
     QCOMPARE(openWindows<winAbout>().size(), 1);
 }
 
-void tst_winAbout::classRecordAndEventQuery_data()
+void TestWinAbout::classRecordAndEventQuery_data()
 {
     QTest::addColumn<QString>("event");
     QTest::addColumn<bool>("handled");
@@ -116,7 +116,7 @@ void tst_winAbout::classRecordAndEventQuery_data()
     QTest::addRow("empty") << "" << false;
 }
 
-void tst_winAbout::classRecordAndEventQuery()
+void TestWinAbout::classRecordAndEventQuery()
 {
     QFETCH(QString, event);
     QFETCH(bool, handled);
@@ -128,7 +128,7 @@ void tst_winAbout::classRecordAndEventQuery()
     QCOMPARE(winAbout::Instance()->IsEventImplemented(event), handled);
 }
 
-void tst_winAbout::controlsSitInTheirPlaces_data()
+void TestWinAbout::controlsSitInTheirPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
@@ -143,7 +143,7 @@ void tst_winAbout::controlsSitInTheirPlaces_data()
     QTest::addRow("btnLicense") << "btnLicense" << QRect(52, 164, 130, 22) << 6;
 }
 
-void tst_winAbout::controlsSitInTheirPlaces()
+void TestWinAbout::controlsSitInTheirPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
@@ -161,7 +161,7 @@ void tst_winAbout::controlsSitInTheirPlaces()
     QVERIFY(!control->isHidden());
 }
 
-void tst_winAbout::tabMovesBetweenTheTwoButtons()
+void TestWinAbout::tabMovesBetweenTheTwoButtons()
 {
     winAbout *window = winAbout::Instance();
     window->Show();
@@ -176,7 +176,7 @@ void tst_winAbout::tabMovesBetweenTheTwoButtons()
     QCOMPARE(QApplication::focusWidget(), window->btnLicense());
 }
 
-void tst_winAbout::openingWritesNameVersionAndAuthorship()
+void TestWinAbout::openingWritesNameVersionAndAuthorship()
 {
     winAbout *window = winAbout::Instance();
     const QString displayName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -193,7 +193,7 @@ void tst_winAbout::openingWritesNameVersionAndAuthorship()
         QCOMPARE(label->TextColor().RGB(), 0x000000u);
 }
 
-void tst_winAbout::openingFitsTheDonatePictureToTheViewer()
+void TestWinAbout::openingFitsTheDonatePictureToTheViewer()
 {
     const QPixmap shipped = DonatePayPal();
     QVERIFY(!shipped.isNull());
@@ -209,7 +209,7 @@ void tst_winAbout::openingFitsTheDonatePictureToTheViewer()
     QCOMPARE(DonatePayPal().cacheKey(), shipped.cacheKey());
 }
 
-void tst_winAbout::okHidesAndShowingAgainKeepsTheFirstTexts()
+void TestWinAbout::okHidesAndShowingAgainKeepsTheFirstTexts()
 {
     winAbout *window = winAbout::Instance();
     window->Show();
@@ -229,7 +229,7 @@ void tst_winAbout::okHidesAndShowingAgainKeepsTheFirstTexts()
     QCOMPARE(openWindows<winAbout>().size(), 1);
 }
 
-void tst_winAbout::aWindowClosedBehindOurBackIsBuiltAnew()
+void TestWinAbout::aWindowClosedBehindOurBackIsBuiltAnew()
 {
     QPointer<winAbout> first = winAbout::Instance();
     first->Show();
@@ -241,7 +241,7 @@ void tst_winAbout::aWindowClosedBehindOurBackIsBuiltAnew()
     QCOMPARE(winAbout::Instance(), second);
 }
 
-void tst_winAbout::licenseButtonOpensOneLicenseWindowBesideAbout()
+void TestWinAbout::licenseButtonOpensOneLicenseWindowBesideAbout()
 {
     winAbout *about = winAbout::Instance();
     about->Show();
@@ -262,7 +262,7 @@ void tst_winAbout::licenseButtonOpensOneLicenseWindowBesideAbout()
     QCOMPARE(license->txtLicense()->toPlainText(), QStringLiteral("edited"));
 }
 
-void tst_winAbout::okLeavesTheLicenseWindowOpen()
+void TestWinAbout::okLeavesTheLicenseWindowOpen()
 {
     winAbout *about = winAbout::Instance();
     about->Show();
@@ -275,7 +275,7 @@ void tst_winAbout::okLeavesTheLicenseWindowOpen()
     QCOMPARE(winLicense::Instance(), license);
 }
 
-void tst_winAbout::licenseButtonAfterLicenseOkBuildsAFreshWindow()
+void TestWinAbout::licenseButtonAfterLicenseOkBuildsAFreshWindow()
 {
     winAbout *about = winAbout::Instance();
     about->Show();
@@ -293,7 +293,7 @@ void tst_winAbout::licenseButtonAfterLicenseOkBuildsAFreshWindow()
     QCOMPARE(openWindows<winLicense>().size(), 1);
 }
 
-void tst_winAbout::webControlsHandTheirAddressToTheBrowser_data()
+void TestWinAbout::webControlsHandTheirAddressToTheBrowser_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
@@ -305,7 +305,7 @@ void tst_winAbout::webControlsHandTheirAddressToTheBrowser_data()
                + QStringLiteral("/donate/?hosted_button_id=") + QString::fromUtf8(MakerInfo::DonationButtonId);
 }
 
-void tst_winAbout::webControlsHandTheirAddressToTheBrowser()
+void TestWinAbout::webControlsHandTheirAddressToTheBrowser()
 {
     QFETCH(QString, control);
     QFETCH(QString, address);
@@ -338,7 +338,7 @@ void tst_winAbout::webControlsHandTheirAddressToTheBrowser()
     QVERIFY(window->isVisible());
 }
 
-void tst_winAbout::helpAboutShowsTheOneAboutWindow()
+void TestWinAbout::helpAboutShowsTheOneAboutWindow()
 {
     winMain *main = winMain::Instance();
     QVERIFY(main->HandleMenuCommand(QStringLiteral("HelpAbout")));
@@ -356,5 +356,5 @@ void tst_winAbout::helpAboutShowsTheOneAboutWindow()
     QCOMPARE(openWindows<winAbout>().size(), 1);
 }
 
-QUILLORA_APP_TEST_MAIN(tst_winAbout)
+QUILLORA_APP_TEST_MAIN(TestWinAbout)
 #include "tst_winabout.moc"

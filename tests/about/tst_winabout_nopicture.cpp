@@ -10,7 +10,7 @@
 
 // The About window of a program whose donate picture is missing: this test runs from a folder
 // that holds no DonatePayPal.png.
-class tst_winAboutNoPicture : public QObject
+class TestWinAboutNoPicture : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void opensWithAnEmptyViewerAndEverythingElseInPlace();
 };
 
-void tst_winAboutNoPicture::opensWithAnEmptyViewerAndEverythingElseInPlace()
+void TestWinAboutNoPicture::opensWithAnEmptyViewerAndEverythingElseInPlace()
 {
     QVERIFY(!QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("DonatePayPal.png")));
     QVERIFY(DonatePayPal().isNull());
@@ -41,5 +41,5 @@ void tst_winAboutNoPicture::opensWithAnEmptyViewerAndEverythingElseInPlace()
     delete window;
 }
 
-QUILLORA_APP_TEST_MAIN(tst_winAboutNoPicture)
+QUILLORA_APP_TEST_MAIN(TestWinAboutNoPicture)
 #include "tst_winabout_nopicture.moc"

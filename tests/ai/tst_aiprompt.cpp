@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class tst_AIPrompt : public QObject
+class TestAIPrompt : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ static void VerifyFormatRules(const QStringList& lines)
     QVERIFY(prompt.contains("15 to 28"));
 }
 
-void tst_AIPrompt::carriesTheClipInOrder()
+void TestAIPrompt::carriesTheClipInOrder()
 {
     ai::AIPromptInput input;
     input.title = " Neon Nights ";
@@ -60,7 +60,7 @@ void tst_AIPrompt::carriesTheClipInOrder()
     QVERIFY(!prompt.contains(RetryLine1));
 }
 
-void tst_AIPrompt::leavesOutBlankFields()
+void TestAIPrompt::leavesOutBlankFields()
 {
     ai::AIPromptInput input;
     input.keywords = "lofi";
@@ -80,7 +80,7 @@ void tst_AIPrompt::leavesOutBlankFields()
     VerifyFormatRules(ai::BuildAIPrompt({}).split('\n'));
 }
 
-void tst_AIPrompt::options_data()
+void TestAIPrompt::options_data()
 {
     QTest::addColumn<bool>("includeHooks");
     QTest::addColumn<bool>("boostCommunity");
@@ -90,7 +90,7 @@ void tst_AIPrompt::options_data()
     QTest::addRow("both") << true << true;
 }
 
-void tst_AIPrompt::options()
+void TestAIPrompt::options()
 {
     QFETCH(bool, includeHooks);
     QFETCH(bool, boostCommunity);
@@ -104,7 +104,7 @@ void tst_AIPrompt::options()
     QCOMPARE(prompt.contains("fan-community and trending tags"), boostCommunity);
 }
 
-void tst_AIPrompt::retryNote_data()
+void TestAIPrompt::retryNote_data()
 {
     QTest::addColumn<QString>("note");
     QTest::addColumn<bool>("retry");
@@ -113,7 +113,7 @@ void tst_AIPrompt::retryNote_data()
     QTest::addRow("note trimmed") << "  TikTok hook is missing or invalid.\n" << true;
 }
 
-void tst_AIPrompt::retryNote()
+void TestAIPrompt::retryNote()
 {
     QFETCH(QString, note);
     QFETCH(bool, retry);
@@ -126,5 +126,5 @@ void tst_AIPrompt::retryNote()
     QCOMPARE(lines.contains(RetryLine2), retry);
 }
 
-QTEST_APPLESS_MAIN(tst_AIPrompt)
+QTEST_APPLESS_MAIN(TestAIPrompt)
 #include "tst_aiprompt.moc"

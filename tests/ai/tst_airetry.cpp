@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // The retry decision of one AI generation and the texts that show it.
-class tst_AIRetry : public QObject
+class TestAIRetry : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void showsNoOutcome();
 };
 
-void tst_AIRetry::threeRetriesThenGivesUp()
+void TestAIRetry::threeRetriesThenGivesUp()
 {
     QStringList statuses;
     int retries = 0;
@@ -25,7 +25,7 @@ void tst_AIRetry::threeRetriesThenGivesUp()
     QCOMPARE(ai::GaveUpMessage(0), QStringLiteral("AI could not generate a valid hook/tag layout after 1 attempts."));
 }
 
-void tst_AIRetry::showsNoOutcome_data()
+void TestAIRetry::showsNoOutcome_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("awaiting");
@@ -41,12 +41,12 @@ void tst_AIRetry::showsNoOutcome_data()
     QTest::addRow("gave up") << "AI output invalid after retries" << false;
 }
 
-void tst_AIRetry::showsNoOutcome()
+void TestAIRetry::showsNoOutcome()
 {
     QFETCH(QString, status);
     QFETCH(bool, awaiting);
     QCOMPARE(ai::ShowsNoOutcome(status), awaiting);
 }
 
-QTEST_APPLESS_MAIN(tst_AIRetry)
+QTEST_APPLESS_MAIN(TestAIRetry)
 #include "tst_airetry.moc"

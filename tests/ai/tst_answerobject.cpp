@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class tst_AnswerObject : public QObject
+class TestAnswerObject : public QObject
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ private slots:
     void reads();
 };
 
-void tst_AnswerObject::reads_data()
+void TestAnswerObject::reads_data()
 {
     QTest::addColumn<QString>("payload");
     QTest::addColumn<QString>("hook");
@@ -51,7 +51,7 @@ void tst_AnswerObject::reads_data()
     QTest::addRow("empty payload") << "" << "" << none << none;
 }
 
-void tst_AnswerObject::reads()
+void TestAnswerObject::reads()
 {
     QFETCH(QString, payload);
     QFETCH(QString, hook);
@@ -65,5 +65,5 @@ void tst_AnswerObject::reads()
     QCOMPARE(answer.IsUsable(), !hook.isEmpty() || !tiktok.isEmpty() || !youtube.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(tst_AnswerObject)
+QTEST_APPLESS_MAIN(TestAnswerObject)
 #include "tst_answerobject.moc"

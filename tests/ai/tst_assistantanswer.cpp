@@ -4,7 +4,7 @@
 #include <QtTest>
 
 // The answer found in a conversation as the chat client hands it back.
-class tst_AssistantAnswer : public QObject
+class TestAssistantAnswer : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void answer();
 };
 
-void tst_AssistantAnswer::answer_data()
+void TestAssistantAnswer::answer_data()
 {
     QTest::addColumn<QString>("conversation");
     QTest::addColumn<QString>("expected");
@@ -47,12 +47,12 @@ void tst_AssistantAnswer::answer_data()
     QTest::addRow("empty conversation") << "[]" << "";
 }
 
-void tst_AssistantAnswer::answer()
+void TestAssistantAnswer::answer()
 {
     QFETCH(QString, conversation);
     QFETCH(QString, expected);
     QCOMPARE(ai::AssistantAnswer(JSONItem(conversation)), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_AssistantAnswer)
+QTEST_APPLESS_MAIN(TestAssistantAnswer)
 #include "tst_assistantanswer.moc"

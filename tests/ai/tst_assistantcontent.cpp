@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-class tst_AssistantContent : public QObject
+class TestAssistantContent : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ static QVariant ContentValue(const QString& json)
     return JSONItem(QStringLiteral("{\"content\":") + json + QStringLiteral("}")).Value("content");
 }
 
-void tst_AssistantContent::extracts_data()
+void TestAssistantContent::extracts_data()
 {
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("expected");
@@ -43,19 +43,19 @@ void tst_AssistantContent::extracts_data()
     QTest::addRow("boolean") << "true" << "true";
 }
 
-void tst_AssistantContent::extracts()
+void TestAssistantContent::extracts()
 {
     QFETCH(QString, content);
     QFETCH(QString, expected);
     QCOMPARE(ai::ExtractAssistantContent(ContentValue(content)), expected);
 }
 
-void tst_AssistantContent::emptyValue()
+void TestAssistantContent::emptyValue()
 {
     QCOMPARE(ai::ExtractAssistantContent(QVariant()), QString());
 }
 
-void tst_AssistantContent::depthIsBounded_data()
+void TestAssistantContent::depthIsBounded_data()
 {
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
@@ -69,7 +69,7 @@ void tst_AssistantContent::depthIsBounded_data()
     QTest::addRow("hostile nesting") << "[" << "]" << 500 << "";
 }
 
-void tst_AssistantContent::depthIsBounded()
+void TestAssistantContent::depthIsBounded()
 {
     QFETCH(QString, open);
     QFETCH(QString, close);
@@ -80,5 +80,5 @@ void tst_AssistantContent::depthIsBounded()
     QCOMPARE(ai::ExtractAssistantContent(ContentValue(json)), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_AssistantContent)
+QTEST_APPLESS_MAIN(TestAssistantContent)
 #include "tst_assistantcontent.moc"

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class tst_HookBlock : public QObject
+class TestHookBlock : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private slots:
     void judgesHooks();
 };
 
-void tst_HookBlock::builds_data()
+void TestHookBlock::builds_data()
 {
     QTest::addColumn<QString>("hook");
     QTest::addColumn<QString>("tags");
@@ -29,7 +29,7 @@ void tst_HookBlock::builds_data()
     QTest::addRow("both blank") << "" << "\t" << "\n\n";
 }
 
-void tst_HookBlock::builds()
+void TestHookBlock::builds()
 {
     QFETCH(QString, hook);
     QFETCH(QString, tags);
@@ -37,7 +37,7 @@ void tst_HookBlock::builds()
     QCOMPARE(ai::BuildHookTagBlock(hook, tags), expected);
 }
 
-void tst_HookBlock::readsBackWhatItWrites()
+void TestHookBlock::readsBackWhatItWrites()
 {
     QString hook, tags;
     QVERIFY(ai::ExtractTagBlock(ai::BuildHookTagBlock(" Two\r\nlines ", "\n#a #b\r\n#c "), hook, tags));
@@ -50,7 +50,7 @@ void tst_HookBlock::readsBackWhatItWrites()
         QVERIFY(!ai::ExtractTagBlock(block, hook, tags));
 }
 
-void tst_HookBlock::reads_data()
+void TestHookBlock::reads_data()
 {
     QTest::addColumn<QString>("block");
     QTest::addColumn<bool>("ok");
@@ -77,7 +77,7 @@ void tst_HookBlock::reads_data()
     QTest::addRow("white space only") << " \r\n\t\n" << false << same << same;
 }
 
-void tst_HookBlock::reads()
+void TestHookBlock::reads()
 {
     QFETCH(QString, block);
     QFETCH(bool, ok);
@@ -91,7 +91,7 @@ void tst_HookBlock::reads()
     QCOMPARE(readTags, tags);
 }
 
-void tst_HookBlock::judgesHooks_data()
+void TestHookBlock::judgesHooks_data()
 {
     QTest::addColumn<QString>("hook");
     QTest::addColumn<bool>("valid");
@@ -113,12 +113,12 @@ void tst_HookBlock::judgesHooks_data()
     QTest::addRow("empty") << "" << false;
 }
 
-void tst_HookBlock::judgesHooks()
+void TestHookBlock::judgesHooks()
 {
     QFETCH(QString, hook);
     QFETCH(bool, valid);
     QCOMPARE(ai::IsLikelyValidHook(hook), valid);
 }
 
-QTEST_APPLESS_MAIN(tst_HookBlock)
+QTEST_APPLESS_MAIN(TestHookBlock)
 #include "tst_hookblock.moc"

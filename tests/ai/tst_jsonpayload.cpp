@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class tst_JSONPayload : public QObject
+class TestJSONPayload : public QObject
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ private slots:
     void extracts();
 };
 
-void tst_JSONPayload::extracts_data()
+void TestJSONPayload::extracts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -49,12 +49,12 @@ void tst_JSONPayload::extracts_data()
     QTest::addRow("tabs and blanks stay") << "{\t\"tiktok\" :  1}" << "{\t\"tiktok\" :  1}";
 }
 
-void tst_JSONPayload::extracts()
+void TestJSONPayload::extracts()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(ai::ExtractJSONPayload(text), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_JSONPayload)
+QTEST_APPLESS_MAIN(TestJSONPayload)
 #include "tst_jsonpayload.moc"

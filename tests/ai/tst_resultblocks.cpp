@@ -4,7 +4,7 @@
 #include <QtTest>
 
 // What one answer puts in the two result areas.
-class tst_ResultBlocks : public QObject
+class TestResultBlocks : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ QString Block(const QString &hook, const QString &tags)
 
 } // namespace
 
-void tst_ResultBlocks::fromAnswer_data()
+void TestResultBlocks::fromAnswer_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("description");
@@ -59,7 +59,7 @@ void tst_ResultBlocks::fromAnswer_data()
     QTest::addRow("malformed object") << R"({"tiktok":[,]})" << "desc" << R"({"tiktok":[,]})" << R"({"tiktok":[,]})";
 }
 
-void tst_ResultBlocks::fromAnswer()
+void TestResultBlocks::fromAnswer()
 {
     QFETCH(QString, answer);
     QFETCH(QString, description);
@@ -70,5 +70,5 @@ void tst_ResultBlocks::fromAnswer()
     QCOMPARE(blocks.youtube, youtube);
 }
 
-QTEST_APPLESS_MAIN(tst_ResultBlocks)
+QTEST_APPLESS_MAIN(TestResultBlocks)
 #include "tst_resultblocks.moc"

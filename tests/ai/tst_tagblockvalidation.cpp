@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class tst_TagBlockValidation : public QObject
+class TestTagBlockValidation : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ static const QString YouTubeHash = "YouTube tags cannot contain # characters.";
 static const QString YouTubeCount = "YouTube output must contain 15 to 28 comma-separated tags after the blank line.";
 static const QString SameHook = "Both output fields must use the same hook above the blank line.";
 
-void tst_TagBlockValidation::tiktok_data()
+void TestTagBlockValidation::tiktok_data()
 {
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("reason"); // the previous reason stays when the block passes
@@ -85,7 +85,7 @@ void tst_TagBlockValidation::tiktok_data()
     QTest::addRow("hook too short") << Block(Hashtags(14).join(' '), "Hit it") << TikTokHook;
 }
 
-void tst_TagBlockValidation::tiktok()
+void TestTagBlockValidation::tiktok()
 {
     QFETCH(QString, block);
     QFETCH(QString, reason);
@@ -95,7 +95,7 @@ void tst_TagBlockValidation::tiktok()
     QCOMPARE(actual, reason);
 }
 
-void tst_TagBlockValidation::youtube_data()
+void TestTagBlockValidation::youtube_data()
 {
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("reason");
@@ -118,7 +118,7 @@ void tst_TagBlockValidation::youtube_data()
     QTest::addRow("comma list as hook") << Block(Phrases(15).join(", "), "music,video,viral") << YouTubeHook;
 }
 
-void tst_TagBlockValidation::youtube()
+void TestTagBlockValidation::youtube()
 {
     QFETCH(QString, block);
     QFETCH(QString, reason);
@@ -128,7 +128,7 @@ void tst_TagBlockValidation::youtube()
     QCOMPARE(actual, reason);
 }
 
-void tst_TagBlockValidation::bothAreas_data()
+void TestTagBlockValidation::bothAreas_data()
 {
     QTest::addColumn<QString>("tiktok");
     QTest::addColumn<QString>("youtube");
@@ -149,7 +149,7 @@ void tst_TagBlockValidation::bothAreas_data()
     QTest::addRow("raw answer in both") << "Sorry, I can't do that." << "Sorry, I can't do that." << TikTokLayout;
 }
 
-void tst_TagBlockValidation::bothAreas()
+void TestTagBlockValidation::bothAreas()
 {
     QFETCH(QString, tiktok);
     QFETCH(QString, youtube);
@@ -160,5 +160,5 @@ void tst_TagBlockValidation::bothAreas()
     QCOMPARE(actual, reason);
 }
 
-QTEST_APPLESS_MAIN(tst_TagBlockValidation)
+QTEST_APPLESS_MAIN(TestTagBlockValidation)
 #include "tst_tagblockvalidation.moc"

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // The program name cut from the executable's display name.
-class tst_ProgramName : public QObject
+class TestProgramName : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void programNameKeepsAnExtensionlessExecutableWhole();
 };
 
-void tst_ProgramName::programNameCut_data()
+void TestProgramName::programNameCut_data()
 {
     QTest::addColumn<QString>("displayName");
     QTest::addColumn<QString>("expected");
@@ -30,14 +30,14 @@ void tst_ProgramName::programNameCut_data()
         << QString::fromUtf8("Tags\U0001F3B5.exe") << QString::fromUtf8("Tags\U0001F3B5");
 }
 
-void tst_ProgramName::programNameCut()
+void TestProgramName::programNameCut()
 {
     QFETCH(QString, displayName);
     QFETCH(QString, expected);
     QCOMPARE(ProgramNameFromDisplayName(displayName, 4), expected);
 }
 
-void tst_ProgramName::programNameKeepsAnExtensionlessExecutableWhole()
+void TestProgramName::programNameKeepsAnExtensionlessExecutableWhole()
 {
 #ifdef Q_OS_WIN
     QCOMPARE(ProgramNameFromDisplayName(QStringLiteral("Quillora.exe")), QStringLiteral("Quillora"));
@@ -46,5 +46,5 @@ void tst_ProgramName::programNameKeepsAnExtensionlessExecutableWhole()
 #endif
 }
 
-QTEST_APPLESS_MAIN(tst_ProgramName)
+QTEST_APPLESS_MAIN(TestProgramName)
 #include "tst_programname.moc"

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 // The donationware agreement: its 22 lines, their fixed shapes and the values filled in.
-class tst_LicenseAgreementText : public QObject
+class TestLicenseAgreementText : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void valuesFilledIn();
 };
 
-void tst_LicenseAgreementText::hasTwentyTwoLinesJoinedByTheNativeEnding()
+void TestLicenseAgreementText::hasTwentyTwoLinesJoinedByTheNativeEnding()
 {
     const QString text = LicenseAgreementText(QStringLiteral("Quillora"));
     QCOMPARE(text.count(EndOfLine()), 21);
@@ -32,7 +32,7 @@ void tst_LicenseAgreementText::hasTwentyTwoLinesJoinedByTheNativeEnding()
     QCOMPARE(text.split(EndOfLine()), LicenseAgreementLines(QStringLiteral("Quillora")));
 }
 
-void tst_LicenseAgreementText::emptyLinesAndHeadings()
+void TestLicenseAgreementText::emptyLinesAndHeadings()
 {
     const QStringList lines = LicenseAgreementLines(QStringLiteral("Quillora"));
     QCOMPARE(lines.size(), 22);
@@ -50,7 +50,7 @@ void tst_LicenseAgreementText::emptyLinesAndHeadings()
     QVERIFY(lines.at(16).contains(QStringLiteral("\"as-is\"")));
 }
 
-void tst_LicenseAgreementText::pictographsAndBullets_data()
+void TestLicenseAgreementText::pictographsAndBullets_data()
 {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("prefix");
@@ -68,7 +68,7 @@ void tst_LicenseAgreementText::pictographsAndBullets_data()
     QTest::addRow("22 envelope, selector") << 22 << QString::fromUtf8("\u2709\uFE0F ");
 }
 
-void tst_LicenseAgreementText::pictographsAndBullets()
+void TestLicenseAgreementText::pictographsAndBullets()
 {
     QFETCH(int, line);
     QFETCH(QString, prefix);
@@ -78,7 +78,7 @@ void tst_LicenseAgreementText::pictographsAndBullets()
     QVERIFY(!text.mid(prefix.size()).startsWith(QLatin1Char(' ')));
 }
 
-void tst_LicenseAgreementText::valuesFilledIn_data()
+void TestLicenseAgreementText::valuesFilledIn_data()
 {
     QTest::addColumn<QString>("programName");
 
@@ -87,7 +87,7 @@ void tst_LicenseAgreementText::valuesFilledIn_data()
     QTest::addRow("non-ASCII") << QString::fromUtf8("Quillöra \U0001F3B5");
 }
 
-void tst_LicenseAgreementText::valuesFilledIn()
+void TestLicenseAgreementText::valuesFilledIn()
 {
     QFETCH(QString, programName);
     const QStringList lines = LicenseAgreementLines(programName);
@@ -97,5 +97,5 @@ void tst_LicenseAgreementText::valuesFilledIn()
     QCOMPARE(lines.at(21), QString::fromUtf8("\u2709\uFE0F ") + QString::fromUtf8(MakerInfo::SupportAddress));
 }
 
-QTEST_MAIN(tst_LicenseAgreementText)
+QTEST_MAIN(TestLicenseAgreementText)
 #include "tst_licenseagreementtext.moc"

@@ -13,7 +13,7 @@
 
 // The License Agreement window on the real widgets: one open at a time, OK closes it for
 // good, the agreement text built for each new window, and the locks on resize.
-class tst_winLicense : public QObject
+class TestWinLicense : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ static int existingLicenseWindows()
     return count;
 }
 
-void tst_winLicense::cleanup()
+void TestWinLicense::cleanup()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (qobject_cast<winLicense *>(widget) || qobject_cast<winAbout *>(widget))
@@ -45,7 +45,7 @@ void tst_winLicense::cleanup()
     }
 }
 
-void tst_winLicense::firstCallBuildsAVisibleWindowWithItsFrame()
+void TestWinLicense::firstCallBuildsAVisibleWindowWithItsFrame()
 {
     QCOMPARE(existingLicenseWindows(), 0);
     winLicense *window = winLicense::Instance();
@@ -71,7 +71,7 @@ void tst_winLicense::firstCallBuildsAVisibleWindowWithItsFrame()
     QVERIFY(!window->btnOK()->isDefault());
 }
 
-void tst_winLicense::secondCallReturnsTheOpenWindowUnchanged()
+void TestWinLicense::secondCallReturnsTheOpenWindowUnchanged()
 {
     winLicense *window = winLicense::Instance();
     window->txtLicense()->setPlainText(QStringLiteral("edited"));
@@ -83,7 +83,7 @@ void tst_winLicense::secondCallReturnsTheOpenWindowUnchanged()
     QCOMPARE(window->size(), QSize(700, 650));
 }
 
-void tst_winLicense::okClosesAndTheNextCallBuildsAFreshWindow()
+void TestWinLicense::okClosesAndTheNextCallBuildsAFreshWindow()
 {
     QPointer<winLicense> first = winLicense::Instance();
     QVERIFY(QTest::qWaitForWindowExposed(first));
@@ -103,7 +103,7 @@ void tst_winLicense::okClosesAndTheNextCallBuildsAFreshWindow()
     QCOMPARE(existingLicenseWindows(), 1);
 }
 
-void tst_winLicense::neitherControlIsReachedByTab()
+void TestWinLicense::neitherControlIsReachedByTab()
 {
     winLicense *window = winLicense::Instance();
     QVERIFY(!(window->txtLicense()->focusPolicy() & Qt::TabFocus));
@@ -117,7 +117,7 @@ void tst_winLicense::neitherControlIsReachedByTab()
     QCOMPARE(window->txtLicense()->toPlainText(), before);
 }
 
-void tst_winLicense::locksKeepTheControlsAtTheEdges_data()
+void TestWinLicense::locksKeepTheControlsAtTheEdges_data()
 {
     QTest::addColumn<QSize>("content");
 
@@ -127,7 +127,7 @@ void tst_winLicense::locksKeepTheControlsAtTheEdges_data()
     QTest::addRow("wider only") << QSize(1000, 576);
 }
 
-void tst_winLicense::locksKeepTheControlsAtTheEdges()
+void TestWinLicense::locksKeepTheControlsAtTheEdges()
 {
     QFETCH(QSize, content);
     winLicense *window = winLicense::Instance();
@@ -142,7 +142,7 @@ void tst_winLicense::locksKeepTheControlsAtTheEdges()
     QCOMPARE(window->btnOK()->geometry(), QRect(content.width() - 11 - 84, content.height() - 9 - 24, 84, 24));
 }
 
-void tst_winLicense::helpCommandAndAboutButtonReachTheSameWindow()
+void TestWinLicense::helpCommandAndAboutButtonReachTheSameWindow()
 {
     winMain *main = winMain::Instance();
     QVERIFY(main->HandleMenuCommand(QStringLiteral("HelpLicenseAgreement")));
@@ -160,5 +160,5 @@ void tst_winLicense::helpCommandAndAboutButtonReachTheSameWindow()
     QCOMPARE(window->txtLicense()->toPlainText(), QStringLiteral("edited"));
 }
 
-QUILLORA_APP_TEST_MAIN(tst_winLicense)
+QUILLORA_APP_TEST_MAIN(TestWinLicense)
 #include "tst_winlicense.moc"

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // Cutting text into lines at CR LF, CR and LF.
-class tst_LineEndings : public QObject
+class TestLineEndings : public QObject
 {
     Q_OBJECT
 
@@ -12,7 +12,7 @@ private slots:
     void splitLines();
 };
 
-void tst_LineEndings::splitLines_data()
+void TestLineEndings::splitLines_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
@@ -27,7 +27,7 @@ void tst_LineEndings::splitLines_data()
         << QString::fromUtf8("a\u2028b\u2029c\td") << QStringList{QString::fromUtf8("a\u2028b\u2029c\td")};
 }
 
-void tst_LineEndings::splitLines()
+void TestLineEndings::splitLines()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
@@ -36,5 +36,5 @@ void tst_LineEndings::splitLines()
     QCOMPARE(SplitLines(text).join(u'|'), ReplaceLineEndings(text, QStringLiteral("|")));
 }
 
-QTEST_APPLESS_MAIN(tst_LineEndings)
+QTEST_APPLESS_MAIN(TestLineEndings)
 #include "tst_lineendings.moc"
