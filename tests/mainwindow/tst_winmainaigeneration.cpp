@@ -229,6 +229,27 @@ void TestWinMainAIGeneration::invalidAnswerIsRetriedWithItsReason_data()
                                   << "TikTok output must contain a hook, then a blank line, then hashtags.";
     QTest::addRow("empty answer") << ChatReply("") << "The response content was empty.";
     QTest::addRow("null content") << ChatReply(QVariant()) << "The response content was empty.";
+
+    // Hostile shapes: each is refused for what it is, and the next answer still lands.
+    JSONItem behindMarks;
+    behindMarks.SetValue("hook", kHook);
+    behindMarks.SetValue("tiktok", QVariant::fromValue(ArrayOf(Numbered(QChar(0xFEFF) + QString("#Neon%1"), 14))));
+    behindMarks.SetValue("youtube", QVariant::fromValue(ArrayOf(Numbered("neon phrase %1", 15))));
+    QTest::addRow("hashtags behind a byte-order mark")
+        << ChatReply(behindMarks.ToString()) << "TikTok tags must all begin with #.";
+    QTest::addRow("one long unbroken run") << ChatReply(QString(200000, 'x'))
+                                           << "TikTok output must contain a hook, then a blank line, then hashtags.";
+    JSONItem emptyObjects;
+    for (int i = 0; i < 20000; ++i)
+        emptyObjects.Add(QVariant::fromValue(JSONItem(QStringLiteral("{}"))));
+    QTest::addRow("an array of empty objects") << ChatReply(QVariant::fromValue(emptyObjects))
+                                               << "TikTok output must contain a hook, then a blank line, then hashtags.";
+    // The reply's own five levels and the content's reach the parser's limit.
+    const int depth = JSONItem::MaxDepth - 5;
+    QTest::addRow("content nested to the limit")
+        << QByteArray(R"({"object":"chat.completion","choices":[{"message":{"role":"assistant","content":)")
+               + QByteArray(depth, '[') + R"("deep")" + QByteArray(depth, ']') + "}}]}"
+        << "The response content was empty.";
 }
 
 void TestWinMainAIGeneration::invalidAnswerIsRetriedWithItsReason()
