@@ -9,7 +9,7 @@ namespace {
 
 // Adds the elements of an array member; false when the member is not an
 // array, which ends the reading.
-bool ReadTagArray(const JSONItem& answer, const QString& name, TagList& list)
+bool ReadTagArray(const JSONItem &answer, const QString &name, TagList &list)
 {
     const QVariant member = answer.Value(name);
     if (!JSONItem::IsItem(member))
@@ -23,7 +23,7 @@ bool ReadTagArray(const JSONItem& answer, const QString& name, TagList& list)
 
 } // namespace
 
-AnswerObject ReadAnswerObject(const QString& payload)
+AnswerObject ReadAnswerObject(const QString &payload)
 {
     AnswerObject result;
     if (payload.trimmed().isEmpty())
@@ -32,12 +32,11 @@ AnswerObject ReadAnswerObject(const QString& payload)
     try {
         const JSONItem answer(payload);
         result.hook = VariantText(answer.Lookup(QStringLiteral("hook"), QString())).trimmed();
-        if (answer.HasName(QStringLiteral("tiktok"))
-            && !ReadTagArray(answer, QStringLiteral("tiktok"), result.tiktok))
+        if (answer.HasName(QStringLiteral("tiktok")) && !ReadTagArray(answer, QStringLiteral("tiktok"), result.tiktok))
             return result;
         if (answer.HasName(QStringLiteral("youtube")))
             ReadTagArray(answer, QStringLiteral("youtube"), result.youtube);
-    } catch (const JSONException&) {
+    } catch (const JSONException &) {
         // Keep what was read before the fault.
     }
     return result;

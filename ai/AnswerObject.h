@@ -9,8 +9,8 @@ namespace ai {
 // What was read of the service's answer object {"hook", "tiktok", "youtube"}.
 struct AnswerObject
 {
-    QString hook;    // trimmed
-    TagList tiktok;  // elements as they stand, trimmed, duplicates dropped
+    QString hook;   // trimmed
+    TagList tiktok; // elements as they stand, trimmed, duplicates dropped
     TagList youtube;
 
     bool IsUsable() const { return !hook.isEmpty() || !tiktok.isEmpty() || !youtube.isEmpty(); }
@@ -20,6 +20,6 @@ struct AnswerObject
 // exact letter case. Reading stops at the first malformed part and keeps what
 // was read before it: malformed JSON gives nothing, and a "tiktok" that is not
 // an array leaves "youtube" unread.
-AnswerObject ReadAnswerObject(const QString& payload);
+AnswerObject ReadAnswerObject(const QString &payload);
 
 } // namespace ai

@@ -14,7 +14,8 @@ QString AssistantAnswer(const JSONItem &conversation)
             continue;
         const JSONItem message = entry.value<JSONItem>();
         if (VariantText(message.Lookup(QStringLiteral("role"), QString()))
-                .compare(QLatin1String("assistant"), Qt::CaseInsensitive) != 0)
+                .compare(QLatin1String("assistant"), Qt::CaseInsensitive)
+            != 0)
             continue;
         const QString answer = ExtractAssistantContent(message.Lookup(QStringLiteral("content"), QVariant()));
         if (answer.trimmed().isEmpty() && message.HasName(QStringLiteral("reasoning")))

@@ -7,7 +7,7 @@ namespace ai {
 
 namespace {
 
-QString ContentText(const QVariant& value, int depth)
+QString ContentText(const QVariant &value, int depth)
 {
     if (!value.isValid())
         return QString();
@@ -34,7 +34,7 @@ QString ContentText(const QVariant& value, int depth)
 
 } // namespace
 
-QString ExtractAssistantContent(const QVariant& value)
+QString ExtractAssistantContent(const QVariant &value)
 {
     return ContentText(value, 0);
 }

@@ -15,6 +15,6 @@ constexpr int MaxContentDepth = 64;
 // "text", else its "value", else the text of its "content", else its own
 // compact JSON; null as the empty text; a number or Boolean in text form.
 // Nothing is trimmed.
-QString ExtractAssistantContent(const QVariant& value);
+QString ExtractAssistantContent(const QVariant &value);
 
 } // namespace ai

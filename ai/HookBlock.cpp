@@ -5,12 +5,12 @@
 
 namespace ai {
 
-QString BuildHookTagBlock(const QString& hook, const QString& tags)
+QString BuildHookTagBlock(const QString &hook, const QString &tags)
 {
     return hook.trimmed() + EndOfLine() + EndOfLine() + tags.trimmed();
 }
 
-bool ExtractTagBlock(const QString& block, QString& hook, QString& tags)
+bool ExtractTagBlock(const QString &block, QString &hook, QString &tags)
 {
     const QString eol = EndOfLine();
     const QString normalised = ReplaceLineEndings(block, eol).trimmed();
@@ -27,7 +27,7 @@ bool ExtractTagBlock(const QString& block, QString& hook, QString& tags)
     return !hook.isEmpty() && !tags.isEmpty();
 }
 
-bool IsLikelyValidHook(const QString& text)
+bool IsLikelyValidHook(const QString &text)
 {
     const QString hook = ReplaceLineEndings(text, QStringLiteral(" ")).trimmed();
     if (CharacterCount(hook) < MinHookLength)

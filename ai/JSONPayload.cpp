@@ -7,7 +7,7 @@ namespace ai {
 namespace {
 
 // Index of the "}" that closes the "{" at `start`, or -1 when the text ends first.
-qsizetype FindClosingBrace(const QString& text, qsizetype start)
+qsizetype FindClosingBrace(const QString &text, qsizetype start)
 {
     int depth = 0;
     bool inString = false;
@@ -35,7 +35,7 @@ qsizetype FindClosingBrace(const QString& text, qsizetype start)
 
 } // namespace
 
-QString ExtractJSONPayload(const QString& text)
+QString ExtractJSONPayload(const QString &text)
 {
     qsizetype searchFrom = 0;
     while (searchFrom < text.size()) {

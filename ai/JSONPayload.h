@@ -11,6 +11,6 @@ namespace ai {
 // The result holds the object on one line (every line ending becomes one
 // blank), or is empty when no such object is found. It is not checked to be
 // valid JSON.
-QString ExtractJSONPayload(const QString& text);
+QString ExtractJSONPayload(const QString &text);
 
 } // namespace ai

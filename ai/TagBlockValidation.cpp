@@ -8,7 +8,7 @@
 
 namespace ai {
 
-bool ValidateTikTokBlock(const QString& block, QString& reason)
+bool ValidateTikTokBlock(const QString &block, QString &reason)
 {
     QString hook, tags;
     if (!ExtractTagBlock(block, hook, tags)) {
@@ -22,7 +22,7 @@ bool ValidateTikTokBlock(const QString& block, QString& reason)
 
     TagList hashtags;
     // Only the blank separates: a line ending or tab stays inside a piece.
-    for (const QString& rawPiece : tags.split(u' ')) {
+    for (const QString &rawPiece : tags.split(u' ')) {
         const QString piece = rawPiece.trimmed();
         if (piece.isEmpty())
             continue;
@@ -45,12 +45,11 @@ bool ValidateTikTokBlock(const QString& block, QString& reason)
     return true;
 }
 
-bool ValidateYouTubeBlock(const QString& block, QString& reason)
+bool ValidateYouTubeBlock(const QString &block, QString &reason)
 {
     QString hook, tags;
     if (!ExtractTagBlock(block, hook, tags)) {
-        reason = QStringLiteral(
-            "YouTube output must contain a hook, then a blank line, then comma-separated tags.");
+        reason = QStringLiteral("YouTube output must contain a hook, then a blank line, then comma-separated tags.");
         return false;
     }
     if (!IsLikelyValidHook(hook)) {
@@ -59,7 +58,7 @@ bool ValidateYouTubeBlock(const QString& block, QString& reason)
     }
 
     TagList phrases;
-    for (const QString& rawPiece : tags.split(u',')) {
+    for (const QString &rawPiece : tags.split(u',')) {
         const QString piece = rawPiece.trimmed();
         if (piece.isEmpty())
             continue;
@@ -78,7 +77,7 @@ bool ValidateYouTubeBlock(const QString& block, QString& reason)
     return true;
 }
 
-bool ValidateGeneratedTagFields(const QString& tiktokText, const QString& youtubeText, QString& reason)
+bool ValidateGeneratedTagFields(const QString &tiktokText, const QString &youtubeText, QString &reason)
 {
     if (!ValidateTikTokBlock(tiktokText, reason))
         return false;

@@ -11,14 +11,14 @@ namespace ai {
 // A hook block whose hook passes IsLikelyValidHook and whose tags, cut at
 // single blanks, are MinHashtags to MaxHashtags distinct hashtags ("#" and at
 // least one ASCII letter or digit after it).
-bool ValidateTikTokBlock(const QString& block, QString& reason);
+bool ValidateTikTokBlock(const QString &block, QString &reason);
 
 // A hook block whose hook passes IsLikelyValidHook and whose tags, cut at
 // commas, are MinYouTubeTags to MaxYouTubeTags distinct phrases without "#".
-bool ValidateYouTubeBlock(const QString& block, QString& reason);
+bool ValidateYouTubeBlock(const QString &block, QString &reason);
 
 // Both areas pass their block check and carry the same hook, letter case
 // ignored. `reason` is the first failure text, or empty on success.
-bool ValidateGeneratedTagFields(const QString& tiktokText, const QString& youtubeText, QString& reason);
+bool ValidateGeneratedTagFields(const QString &tiktokText, const QString &youtubeText, QString &reason);
 
 } // namespace ai

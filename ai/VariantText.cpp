@@ -4,7 +4,7 @@
 
 namespace ai {
 
-QString VariantText(const QVariant& value)
+QString VariantText(const QVariant &value)
 {
     if (!value.isValid())
         return QString();

@@ -6,8 +6,7 @@
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
-{
-}
+{ }
 
 App *App::Instance()
 {
@@ -17,8 +16,8 @@ App *App::Instance()
     return app;
 }
 
-void App::SetVersionData(int major, int minor, int bug, int nonRelease, StageCodes stage,
-                         const QString &longVersion, const QString &shortVersion, const QString &packageInfo)
+void App::SetVersionData(int major, int minor, int bug, int nonRelease, StageCodes stage, const QString &longVersion,
+                         const QString &shortVersion, const QString &packageInfo)
 {
     mMajorVersion = major;
     mMinorVersion = minor;

@@ -19,8 +19,8 @@ public:
     // The running application object; raises std::logic_error when it is not an App.
     static App *Instance();
 
-    void SetVersionData(int major, int minor, int bug, int nonRelease, StageCodes stage,
-                        const QString &longVersion, const QString &shortVersion, const QString &packageInfo);
+    void SetVersionData(int major, int minor, int bug, int nonRelease, StageCodes stage, const QString &longVersion,
+                        const QString &shortVersion, const QString &packageInfo);
     int MajorVersion() const { return mMajorVersion; }
     int MinorVersion() const { return mMinorVersion; }
     int BugVersion() const { return mBugVersion; }

@@ -8,8 +8,7 @@
 
 namespace {
 
-DesktopMenuItem *EditItem(const QString &name, const QString &text, QKeySequence::StandardKey key,
-                          EditCommand command)
+DesktopMenuItem *EditItem(const QString &name, const QString &text, QKeySequence::StandardKey key, EditCommand command)
 {
     auto *item = new DesktopMenuItem(name, text, QKeySequence(key));
     item->SetStandardAction([command] { RunEditCommand(command, QApplication::focusWidget()); });
@@ -34,8 +33,9 @@ MainMenuBar::MainMenuBar(QWidget *parent)
     AddItem(edit, EditItem(QStringLiteral("EditPaste"), tr("&Paste"), QKeySequence::Paste, EditCommand::Paste));
     AddItem(edit, EditItem(QStringLiteral("EditClear"), tr("&Delete"), QKeySequence::Delete, EditCommand::Delete));
     edit->addSeparator();
-    AddItem(edit, EditItem(QStringLiteral("EditSelectAll"), tr("Select &All"), QKeySequence::SelectAll,
-                           EditCommand::SelectAll));
+    AddItem(
+        edit,
+        EditItem(QStringLiteral("EditSelectAll"), tr("Select &All"), QKeySequence::SelectAll, EditCommand::SelectAll));
 
     QMenu *help = AddMenu(QStringLiteral("HelpMenu"), tr("&Help"));
     AddItem(help, new DesktopMenuItem(QStringLiteral("HelpAbout"), tr("&About")));

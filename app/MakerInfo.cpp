@@ -10,8 +10,8 @@ QUrl WebSiteURL()
 
 QUrl DonationPageURL()
 {
-    return QUrl(QStringLiteral("https://") + QLatin1String(DonationHost)
-                    + QStringLiteral("/donate/?hosted_button_id=") + QLatin1String(DonationButtonId),
+    return QUrl(QStringLiteral("https://") + QLatin1String(DonationHost) + QStringLiteral("/donate/?hosted_button_id=")
+                    + QLatin1String(DonationButtonId),
                 QUrl::StrictMode);
 }
 

@@ -21,7 +21,8 @@ namespace {
 // A chat.completion reply whose assistant message has `content` as its raw JSON.
 QString replyWithContent(const QString &content)
 {
-    return QStringLiteral(R"({"object":"chat.completion","choices":[{"index":0,"message":{"role":"assistant","content":)")
+    return QStringLiteral(
+               R"({"object":"chat.completion","choices":[{"index":0,"message":{"role":"assistant","content":)")
         + content + QStringLiteral("}}]}");
 }
 
@@ -60,8 +61,8 @@ QString longString(qsizetype size)
 QString deepNesting(qsizetype size)
 {
     const int depth = JSONItem::MaxDepth - 5; // the reply's own five levels come on top
-    const QString chain = QString(depth, QLatin1Char('[')) + QStringLiteral(R"("a","b","c")")
-        + QString(depth, QLatin1Char(']')) + u',';
+    const QString chain
+        = QString(depth, QLatin1Char('[')) + QStringLiteral(R"("a","b","c")") + QString(depth, QLatin1Char(']')) + u',';
     return repeated(QStringLiteral("["), chain, QStringLiteral("]"), size);
 }
 
@@ -92,19 +93,16 @@ int main(int argc, char **argv)
     GroqAPI client;
     QObject::connect(&client, &GroqAPI::ResponseReceived, &client,
                      [](GroqAPI *, const QString &, const JSONItem &data) { processConversation(data); });
-    QObject::connect(&client, &GroqAPI::ErrorReceived, &client, [](GroqAPI *, const QString &, int, const QString &) {
-        qFatal("the reply was refused");
-    });
+    QObject::connect(&client, &GroqAPI::ErrorReceived, &client,
+                     [](GroqAPI *, const QString &, int, const QString &) { qFatal("the reply was refused"); });
 
     const struct
     {
         const char *name;
         std::function<QString(qsizetype)> content;
     } shapes[] = {
-        {"array of empty objects  ", emptyObjects},
-        {"object of many members  ", manyMembers},
-        {"one long string         ", longString},
-        {"nesting up to the limit ", deepNesting},
+        {"array of empty objects  ", emptyObjects},  {"object of many members  ", manyMembers},
+        {"one long string         ", longString},    {"nesting up to the limit ", deepNesting},
         {"content of many parts   ", manyTextParts},
     };
     for (const auto &shape : shapes) {
@@ -112,9 +110,10 @@ int main(int argc, char **argv)
             const QString reply = replyWithContent(shape.content(size));
             // The signal URLConnection raises when a whole reply has arrived. The
             // conversation restarts untimed, as the next request's prompt restarts it.
-            timeRuns(out, shape.name, reply.size(),
-                     [&] { emit client.ContentReceived(QStringLiteral("bench"), 200, reply); }, 5,
-                     [&] { client.AddMessage(QStringLiteral("user"), QStringLiteral("prompt")); });
+            timeRuns(
+                out, shape.name, reply.size(),
+                [&] { emit client.ContentReceived(QStringLiteral("bench"), 200, reply); }, 5,
+                [&] { client.AddMessage(QStringLiteral("user"), QStringLiteral("prompt")); });
         }
     }
 
@@ -127,18 +126,23 @@ int main(int argc, char **argv)
     window.resize(560, 300);
     window.show();
     // Also at the reply cap, the longest run a reply can bring.
-    for (const qsizetype size : {qsizetype(100) * 1024, qsizetype(URLConnection::MaxBodyBytes), qsizetype(1024) * 1024}) {
+    for (const qsizetype size :
+         {qsizetype(100) * 1024, qsizetype(URLConnection::MaxBodyBytes), qsizetype(1024) * 1024}) {
         const QString run(size, QLatin1Char('x'));
-        timeRuns(out, "result areas, one run   ", size, [&] {
-            tiktok.setPlainText(run);
-            youtube.setPlainText(run);
-            QCoreApplication::processEvents(); // lays out again once the scroll bars show
-            window.grab();
-        }, 5, [&] {
-            tiktok.clear();
-            youtube.clear();
-            QCoreApplication::processEvents();
-        });
+        timeRuns(
+            out, "result areas, one run   ", size,
+            [&] {
+                tiktok.setPlainText(run);
+                youtube.setPlainText(run);
+                QCoreApplication::processEvents(); // lays out again once the scroll bars show
+                window.grab();
+            },
+            5,
+            [&] {
+                tiktok.clear();
+                youtube.clear();
+                QCoreApplication::processEvents();
+            });
     }
     return 0;
 }

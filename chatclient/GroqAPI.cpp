@@ -46,6 +46,7 @@ GroqAPI::GroqAPI(QObject *parent)
     connect(this, &URLConnection::ContentReceived, this, &GroqAPI::HandleContent);
 }
 
+// clang-format off
 QString GroqAPI::APIKey() const { return mAPIKey; }
 void GroqAPI::SetAPIKey(const QString &key) { mAPIKey = key; }
 QString GroqAPI::Model() const { return mModel; }
@@ -68,6 +69,7 @@ QString GroqAPI::BaseURL() const { return mBaseURL; }
 void GroqAPI::SetBaseURL(const QString &baseURL) { mBaseURL = baseURL; }
 std::chrono::milliseconds GroqAPI::RequestTimeout() const { return mRequestTimeout; }
 void GroqAPI::SetRequestTimeout(std::chrono::milliseconds timeout) { mRequestTimeout = timeout; }
+// clang-format on
 
 void GroqAPI::AddMessage(const QString &role, const QString &content)
 {

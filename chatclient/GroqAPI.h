@@ -37,9 +37,9 @@ class GroqAPI : public URLConnection
 public:
     explicit GroqAPI(QObject *parent = nullptr);
 
-    static const QString DefaultBaseURL;         // "https://api.groq.com"
-    static const QString ChatCompletionPath;     // "/openai/v1/chat/completions"
-    static const QString ModelsPath;             // "/openai/v1/models"
+    static const QString DefaultBaseURL;     // "https://api.groq.com"
+    static const QString ChatCompletionPath; // "/openai/v1/chat/completions"
+    static const QString ModelsPath;         // "/openai/v1/models"
     static constexpr std::chrono::milliseconds DefaultRequestTimeout{60000};
 
     QString APIKey() const;

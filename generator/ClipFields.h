@@ -19,5 +19,5 @@ struct ClipFields
 inline bool HasClipInput(const ClipFields &fields)
 {
     return !fields.title.trimmed().isEmpty() || !fields.description.trimmed().isEmpty()
-           || !fields.keywords.trimmed().isEmpty();
+        || !fields.keywords.trimmed().isEmpty();
 }

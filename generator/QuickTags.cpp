@@ -13,8 +13,8 @@ QuickTags BuildQuickTags(const ClipFields &fields, const QString &typeLabel, con
     // for nothing.
     TagList tokens;
     TikTokHashtagBuilder hashtags;
-    for (const QString *text : {&fields.title, &fields.description, &fields.keywords, &fields.genres,
-                                &fields.mood, &fields.audience, &fields.callToAction}) {
+    for (const QString *text : {&fields.title, &fields.description, &fields.keywords, &fields.genres, &fields.mood,
+                                &fields.audience, &fields.callToAction}) {
         const bool wantsMore = ForEachWord(*text, [&](QStringView word) {
             const int before = tokens.count();
             AddUnique(tokens, word);

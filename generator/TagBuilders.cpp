@@ -29,7 +29,9 @@ QStringList fixedHashtags(TypeRow row)
         hashtags = {"#ViralVideo", "#ContentCreator", "#CreatorTips"};
         break;
     }
-    hashtags << "#FYP" << "#Viral" << "#Quillora";
+    hashtags << "#FYP"
+             << "#Viral"
+             << "#Quillora";
     return hashtags;
 }
 
@@ -95,9 +97,9 @@ TagList BuildYouTubeTags(const ClipFields &fields, const QString &typeLabel, con
 {
     // Keywords before the description and the call to action before the
     // audience: the phrase order differs from the word-token order on purpose.
-    const std::initializer_list<const QString *> texts = {&fields.title, &fields.keywords, &fields.description,
-                                                          &fields.genres, &fields.mood, &fields.callToAction,
-                                                          &fields.audience};
+    const std::initializer_list<const QString *> texts
+        = {&fields.title, &fields.keywords,     &fields.description, &fields.genres,
+           &fields.mood,  &fields.callToAction, &fields.audience};
     // Sized once for a long paste, so the list is not grown and copied
     // step by step.
     qsizetype most = 4;

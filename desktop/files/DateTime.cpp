@@ -2,8 +2,7 @@
 
 DateTime::DateTime(const QDateTime &value)
     : mValue(value.toLocalTime())
-{
-}
+{ }
 
 DateTime DateTime::Now()
 {

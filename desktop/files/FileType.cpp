@@ -1,7 +1,8 @@
 #include "desktop/files/FileType.h"
 
 FileType::FileType(const QString &name, const QStringList &extensions, const QString &mimeType)
-    : mName(name), mMimeType(mimeType)
+    : mName(name)
+    , mMimeType(mimeType)
 {
     for (const QString &extension : extensions)
         mExtensions << (extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension);

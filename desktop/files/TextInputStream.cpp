@@ -12,15 +12,15 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem &file)
     if (file.IsFolder())
         throw IOException(QStringLiteral("Could not open %1: it is a folder").arg(file.NativePath()));
     if (!stream->mDevice.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Could not open %1: %2")
-                              .arg(file.NativePath(), stream->mDevice.errorString()));
+        throw IOException(
+            QStringLiteral("Could not open %1: %2").arg(file.NativePath(), stream->mDevice.errorString()));
     return stream;
 }
 
 TextInputStream::TextInputStream(const FolderItem &file)
-    : mFile(file), mDevice(file.Path())
-{
-}
+    : mFile(file)
+    , mDevice(file.Path())
+{ }
 
 TextInputStream::~TextInputStream() = default;
 

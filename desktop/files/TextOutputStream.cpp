@@ -15,15 +15,15 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem &fil
         throw IOException(QStringLiteral("Could not create %1: it is not a regular file").arg(file.NativePath()));
     std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file));
     if (!stream->mDevice.open(QIODevice::WriteOnly))
-        throw IOException(QStringLiteral("Could not create %1: %2")
-                              .arg(file.NativePath(), stream->mDevice.errorString()));
+        throw IOException(
+            QStringLiteral("Could not create %1: %2").arg(file.NativePath(), stream->mDevice.errorString()));
     return stream;
 }
 
 TextOutputStream::TextOutputStream(const FolderItem &file)
-    : mFile(file), mDevice(file.Path())
-{
-}
+    : mFile(file)
+    , mDevice(file.Path())
+{ }
 
 TextOutputStream::~TextOutputStream()
 {

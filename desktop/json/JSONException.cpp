@@ -2,8 +2,7 @@
 
 JSONException::JSONException(const QString &message)
     : std::runtime_error(message.toStdString())
-{
-}
+{ }
 
 QString JSONException::Message() const
 {

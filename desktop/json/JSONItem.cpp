@@ -19,8 +19,8 @@ using Json = nlohmann::ordered_json;
 // Strings as sent: QString::fromUtf8 would drop a leading U+FEFF.
 QString toQString(const std::string &utf8)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                     | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
@@ -43,14 +43,12 @@ const std::shared_ptr<Json> &EmptyRoot()
 JSONItem::JSONItem()
     : mRoot(EmptyRoot())
     , mNode(mRoot.get())
-{
-}
+{ }
 
 JSONItem::JSONItem(std::shared_ptr<Json> root, const Json *node)
     : mRoot(std::move(root))
     , mNode(node)
-{
-}
+{ }
 
 JSONItem::JSONItem(const QString &text)
     : mRoot(std::make_shared<Json>(ParseJSONTree(toUtf8(text), MaxDepth)))
@@ -66,8 +64,7 @@ JSONItem::JSONItem(const JSONItem &other) = default;
 JSONItem::JSONItem(JSONItem &&other) noexcept
     : mRoot(std::exchange(other.mRoot, EmptyRoot()))
     , mNode(std::exchange(other.mNode, other.mRoot.get()))
-{
-}
+{ }
 
 JSONItem &JSONItem::operator=(const JSONItem &other) = default;
 
@@ -99,7 +96,8 @@ const JSONItem::Json *JSONItem::Member(const QString &name) const
     // Names are short: encode on the stack, not in a new string per lookup.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QVarLengthArray<char, 128> key(encoder.requiredSpace(name.size()));
-    const std::string_view wanted(key.data(), static_cast<size_t>(encoder.appendToBuffer(key.data(), name) - key.data()));
+    const std::string_view wanted(key.data(),
+                                  static_cast<size_t>(encoder.appendToBuffer(key.data(), name) - key.data()));
     for (const auto &member : mNode->get_ref<const Json::object_t &>()) {
         if (member.first == wanted)
             return &member.second;
@@ -254,8 +252,8 @@ Json JSONItem::ToJson(const QVariant &value)
     case QMetaType::Float:
         return value.toDouble();
     default:
-        throw JSONException(QStringLiteral("A %1 value cannot be stored in JSON")
-                                .arg(QString::fromLatin1(value.metaType().name())));
+        throw JSONException(
+            QStringLiteral("A %1 value cannot be stored in JSON").arg(QString::fromLatin1(value.metaType().name())));
     }
 }
 

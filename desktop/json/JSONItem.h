@@ -61,8 +61,8 @@ public:
     // Arrays (Count also counts an object's members).
     bool IsArray() const;
     int Count() const;
-    QVariant ValueAt(int index) const;  // raises on an object or a bad index
-    JSONItem ChildAt(int index) const;  // the object or array at index; raises otherwise
+    QVariant ValueAt(int index) const; // raises on an object or a bad index
+    JSONItem ChildAt(int index) const; // the object or array at index; raises otherwise
     void Add(const QVariant &value);
     // Adds an object or array; when no other item shares its data, the data
     // moves instead of being copied.

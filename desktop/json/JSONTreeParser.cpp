@@ -17,8 +17,7 @@ class TreeBuilder
 public:
     explicit TreeBuilder(int maxDepth)
         : mMaxDepth(maxDepth)
-    {
-    }
+    { }
 
     Json TakeRoot() { return std::move(mRoot); }
     bool TooDeep() const { return mTooDeep; }

@@ -43,8 +43,7 @@ QString secondsText(std::chrono::milliseconds timeout)
 URLConnection::URLConnection(QObject *parent)
     : QObject(parent)
     , mManager(new QNetworkAccessManager(this))
-{
-}
+{ }
 
 URLConnection::~URLConnection()
 {
@@ -79,10 +78,9 @@ void URLConnection::SetAllowCertificateValidation(bool validate)
 void URLConnection::RequestHeader(const QString &name, const QString &value)
 {
     if (name.trimmed().isEmpty() || hasControlBreak(name) || hasControlBreak(value))
-        throw std::runtime_error(
-            QStringLiteral("Request header \"%1\" has an empty name or contains a line break")
-                .arg(QString(name).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')))
-                .toStdString());
+        throw std::runtime_error(QStringLiteral("Request header \"%1\" has an empty name or contains a line break")
+                                     .arg(QString(name).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')))
+                                     .toStdString());
     const QByteArray key = name.toUtf8();
     const QByteArray bytes = value.toUtf8();
     for (auto &header : mHeaders) {
@@ -125,7 +123,8 @@ void URLConnection::Send(const QString &method, const QString &url, std::chrono:
         throw std::runtime_error(QStringLiteral("Invalid HTTP method \"%1\"").arg(method.simplified()).toStdString());
     const QUrl target(url, QUrl::StrictMode);
     const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || target.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!target.isValid() || target.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw std::runtime_error(QStringLiteral("Invalid URL \"%1\"").arg(url.simplified()).toStdString());
 
     QNetworkRequest request(target);
@@ -135,7 +134,8 @@ void URLConnection::Send(const QString &method, const QString &url, std::chrono:
                          mFollowRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
                                           : QNetworkRequest::ManualRedirectPolicy);
     if (timeout.count() > 0)
-        request.setTransferTimeout(static_cast<int>(std::min<qint64>(timeout.count(), std::numeric_limits<int>::max())));
+        request.setTransferTimeout(
+            static_cast<int>(std::min<qint64>(timeout.count(), std::numeric_limits<int>::max())));
 #if QT_CONFIG(ssl)
     if (!mAllowCertificateValidation) {
         QSslConfiguration tls = request.sslConfiguration();
@@ -217,9 +217,10 @@ void URLConnection::OnFinished()
         emit Error(QStringLiteral("The reply from %1 is larger than %2 KiB").arg(url).arg(MaxBodyBytes / 1024));
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         // Qt reports an expired transfer time-out as a cancelled operation.
-        emit Error(mTimeout.count() > 0
-                       ? QStringLiteral("Network time-out: no reply from %1 within %2 seconds").arg(url, secondsText(mTimeout))
-                       : QStringLiteral("Network time-out: no reply from %1").arg(url));
+        emit Error(
+            mTimeout.count() > 0
+                ? QStringLiteral("Network time-out: no reply from %1 within %2 seconds").arg(url, secondsText(mTimeout))
+                : QStringLiteral("Network time-out: no reply from %1").arg(url));
     } else if (isTransportFailure(error, statusAttribute.isValid())) {
         if (error == QNetworkReply::RemoteHostClosedError && statusAttribute.isValid())
             emit Error(QStringLiteral("The reply from %1 was cut short: %2").arg(url, errorText));

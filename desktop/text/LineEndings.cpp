@@ -11,7 +11,7 @@ QString EndOfLine()
 #endif
 }
 
-QString ReplaceLineEndings(const QString& text, const QString& replacement)
+QString ReplaceLineEndings(const QString &text, const QString &replacement)
 {
     QString result;
     result.reserve(text.size());
@@ -36,7 +36,7 @@ QStringList SplitLines(const QString &text)
     return text.split(lineEnding);
 }
 
-qsizetype CharacterCount(const QString& text)
+qsizetype CharacterCount(const QString &text)
 {
     qsizetype count = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -3,15 +3,12 @@
 #include <QWidget>
 
 ColorGroup::ColorGroup(quint32 value)
-    : mColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF),
-             255 - int((value >> 24) & 0xFF))
-{
-}
+    : mColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF), 255 - int((value >> 24) & 0xFF))
+{ }
 
 ColorGroup::ColorGroup(const QColor &color)
     : mColor(color)
-{
-}
+{ }
 
 quint32 ColorGroup::RGB() const
 {

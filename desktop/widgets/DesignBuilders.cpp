@@ -13,16 +13,17 @@ bool Has(int options, int option)
 DesignSettings Control(const QString &name, const Frame &frame, qint64 tabIndex, int options,
                        const QString &tabStopEntry = QStringLiteral("TabStop"))
 {
-    return Placement(name, frame) + DesignSettings{
-        {"TabIndex", tabIndex},
-        {"TabPanelIndex", qint64(0)},
-        {tabStopEntry, Has(options, TabStop)},
-        {"AllowAutoDeactivate", true},
-        {"Enabled", true},
-        {"Tooltip", QString()},
-        {"Transparent", Has(options, Transparent)},
-        {"Visible", true},
-    };
+    return Placement(name, frame)
+        + DesignSettings{
+            {"TabIndex", tabIndex},
+            {"TabPanelIndex", qint64(0)},
+            {tabStopEntry, Has(options, TabStop)},
+            {"AllowAutoDeactivate", true},
+            {"Enabled", true},
+            {"Tooltip", QString()},
+            {"Transparent", Has(options, Transparent)},
+            {"Visible", true},
+        };
 }
 
 // The entries that text fields and text areas share, with no length limit or mask.
@@ -86,12 +87,8 @@ DesignSettings Placement(const QString &name, const Frame &frame)
 DesignSettings Font(double size, int styles, const QString &family)
 {
     return {
-        {"FontName", family},
-        {"FontSize", size},
-        {"FontUnit", qint64(0)},
-        {"Bold", Has(styles, Bold)},
-        {"Italic", false},
-        {"Underline", Has(styles, Underline)},
+        {"FontName", family},        {"FontSize", size}, {"FontUnit", qint64(0)},
+        {"Bold", Has(styles, Bold)}, {"Italic", false},  {"Underline", Has(styles, Underline)},
     };
 }
 
@@ -187,10 +184,11 @@ DesignSettings BevelButton(const QString &name, const Frame &frame, qint64 tabIn
 
 DesignSettings ImageViewer(const QString &name, const Frame &frame, qint64 tabIndex, int options)
 {
-    return Control(name, frame, tabIndex, options, QStringLiteral("AllowTabStop")) + DesignSettings{
-        {"InitialParent", QString()},
-        {"PanelIndex", qint64(0)},
-    };
+    return Control(name, frame, tabIndex, options, QStringLiteral("AllowTabStop"))
+        + DesignSettings{
+            {"InitialParent", QString()},
+            {"PanelIndex", qint64(0)},
+        };
 }
 
 } // namespace Design

@@ -14,7 +14,8 @@ namespace Design {
 enum Lock { Left = 1, Top = 2, Right = 4, Bottom = 8 };
 
 // A control's place and size in the content area, and its locks.
-struct Frame {
+struct Frame
+{
     qint64 left;
     qint64 top;
     qint64 width;

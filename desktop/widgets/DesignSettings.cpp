@@ -40,9 +40,12 @@ bool IsColor(const QVariant &value)
 Qt::Alignment HorizontalAlignment(const QVariant &value)
 {
     switch (value.toInt()) {
-    case 2: return Qt::AlignHCenter;
-    case 3: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case 2:
+        return Qt::AlignHCenter;
+    case 3:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
@@ -412,7 +415,7 @@ void ApplyDesignSettings(QObject *target, const DesignSettings &settings)
             applied = ApplyWindow(window, setting.first, setting.second);
         else if (control)
             applied = font.Take(control, setting.first, setting.second)
-                      || ApplyToControl(control, setting.first, setting.second);
+                || ApplyToControl(control, setting.first, setting.second);
         // Anything else (locks, TabIndex, a client's own Q_PROPERTYs) goes through the
         // property system: a declared property is written, an unknown name is kept.
         if (!applied)

@@ -14,8 +14,8 @@ void DesktopButton::SetCancel(bool cancel)
         return;
     mCancel = cancel;
     if (cancel) {
-        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QAbstractButton::click,
-                                     Qt::WindowShortcut);
+        auto *escape
+            = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QAbstractButton::click, Qt::WindowShortcut);
         escape->setObjectName(QStringLiteral("cancelShortcut"));
     } else {
         delete findChild<QShortcut *>(QStringLiteral("cancelShortcut"));

@@ -2,8 +2,7 @@
 
 DesktopCheckBox::DesktopCheckBox(QWidget *parent)
     : QCheckBox(parent)
-{
-}
+{ }
 
 bool DesktopCheckBox::Value() const
 {

@@ -4,8 +4,7 @@
 
 DesktopLabel::DesktopLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 ColorGroup DesktopLabel::TextColor() const
 {

@@ -6,8 +6,7 @@
 
 DesktopMenuBar::DesktopMenuBar(QWidget *parent)
     : QMenuBar(parent)
-{
-}
+{ }
 
 QMenu *DesktopMenuBar::AddMenu(const QString &name, const QString &text)
 {

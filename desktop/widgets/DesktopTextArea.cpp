@@ -35,8 +35,8 @@ DesktopTextArea::DesktopTextArea(QWidget *parent)
     // the text has one, lines break anywhere; the mode is chosen before the new
     // text is laid out.
     connect(document(), &QTextDocument::contentsChange, this, [this] {
-        const QTextOption::WrapMode mode = HasLongUnbrokenRun(document()) ? QTextOption::WrapAnywhere
-                                                                           : QTextOption::WordWrap;
+        const QTextOption::WrapMode mode
+            = HasLongUnbrokenRun(document()) ? QTextOption::WrapAnywhere : QTextOption::WordWrap;
         if (wordWrapMode() != mode)
             setWordWrapMode(mode);
     });

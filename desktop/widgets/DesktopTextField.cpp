@@ -2,8 +2,7 @@
 
 DesktopTextField::DesktopTextField(QWidget *parent)
     : QLineEdit(parent)
-{
-}
+{ }
 
 ColorGroup DesktopTextField::TextColor() const
 {

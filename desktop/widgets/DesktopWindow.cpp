@@ -10,7 +10,8 @@
 #include <limits>
 
 DesktopWindow::DesktopWindow(QWidget *parent)
-    : QMainWindow(parent), mContent(new QWidget(this))
+    : QMainWindow(parent)
+    , mContent(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     mContent->setObjectName(QStringLiteral("content"));
@@ -226,7 +227,7 @@ void DesktopWindow::UpdateFrame()
         auto *bar = qobject_cast<QMenuBar *>(menu);
         if (!bar || !bar->isNativeMenuBar())
             menuHeight = menu->heightForWidth(mContentSize.width()) > 0 ? menu->heightForWidth(mContentSize.width())
-                                                                         : menu->sizeHint().height();
+                                                                        : menu->sizeHint().height();
     }
     if (mResizeable) {
         mContent->setMinimumSize(mMinimumContentSize);

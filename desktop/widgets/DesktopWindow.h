@@ -39,8 +39,7 @@ public:
 
     // Makes a new T, registers it under `name` and returns it. Widgets go into the content
     // area; other objects (a network client, say) become children of the window.
-    template <class T>
-    T *CreateControl(const QString &name)
+    template<class T> T *CreateControl(const QString &name)
     {
         T *object = new T();
         AddControl(object, name);
@@ -51,11 +50,7 @@ public:
     // The object registered under `name`, or nullptr.
     QObject *ControlByName(const QString &name) const;
     // The object registered under `name` as a T, or nullptr when there is none or it is no T.
-    template <class T>
-    T *ObjectNamed(const QString &name) const
-    {
-        return dynamic_cast<T *>(ControlByName(name));
-    }
+    template<class T> T *ObjectNamed(const QString &name) const { return dynamic_cast<T *>(ControlByName(name)); }
     // Registered names in the order of registration.
     QStringList ControlNames() const { return mNames; }
 
@@ -129,11 +124,11 @@ protected:
     // when its settings asked for that. Call once, at the end of the subclass constructor.
     void Construct();
     // The window's own settings and menu bar.
-    virtual void LayoutWindow() {}
+    virtual void LayoutWindow() { }
     // Creates the controls and attaches their handlers.
-    virtual void CreateControls() {}
+    virtual void CreateControls() { }
     // Runs once, after the controls exist.
-    virtual void Opening() {}
+    virtual void Opening() { }
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

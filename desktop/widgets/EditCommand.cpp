@@ -6,15 +6,24 @@
 
 namespace {
 
-template <class Edit>
-void RunOnTextEdit(EditCommand command, Edit *edit)
+template<class Edit> void RunOnTextEdit(EditCommand command, Edit *edit)
 {
     switch (command) {
-    case EditCommand::Undo: edit->undo(); break;
-    case EditCommand::Cut: edit->cut(); break;
-    case EditCommand::Copy: edit->copy(); break;
-    case EditCommand::Paste: edit->paste(); break;
-    case EditCommand::SelectAll: edit->selectAll(); break;
+    case EditCommand::Undo:
+        edit->undo();
+        break;
+    case EditCommand::Cut:
+        edit->cut();
+        break;
+    case EditCommand::Copy:
+        edit->copy();
+        break;
+    case EditCommand::Paste:
+        edit->paste();
+        break;
+    case EditCommand::SelectAll:
+        edit->selectAll();
+        break;
     case EditCommand::Delete:
         if (!edit->isReadOnly())
             edit->textCursor().removeSelectedText();
@@ -28,11 +37,21 @@ bool RunEditCommand(EditCommand command, QWidget *target)
 {
     if (auto *line = qobject_cast<QLineEdit *>(target)) {
         switch (command) {
-        case EditCommand::Undo: line->undo(); break;
-        case EditCommand::Cut: line->cut(); break;
-        case EditCommand::Copy: line->copy(); break;
-        case EditCommand::Paste: line->paste(); break;
-        case EditCommand::SelectAll: line->selectAll(); break;
+        case EditCommand::Undo:
+            line->undo();
+            break;
+        case EditCommand::Cut:
+            line->cut();
+            break;
+        case EditCommand::Copy:
+            line->copy();
+            break;
+        case EditCommand::Paste:
+            line->paste();
+            break;
+        case EditCommand::SelectAll:
+            line->selectAll();
+            break;
         case EditCommand::Delete:
             // del() alone would also remove the character after the cursor.
             if (line->hasSelectedText() && !line->isReadOnly())

@@ -27,8 +27,8 @@ std::optional<FolderItem> SaveFileDialog::ShowModal(QWidget *parent) const
             dialog.setDefaultSuffix(mFilter.Extensions().first().mid(1));
     }
     const QString folder = mInitialFolder.IsEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : mInitialFolder.Path();
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : mInitialFolder.Path();
     dialog.setDirectory(folder);
     if (!mSuggestedFileName.isEmpty())
         dialog.selectFile(mSuggestedFileName);

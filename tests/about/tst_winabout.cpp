@@ -50,8 +50,7 @@ private:
 };
 
 // Windows of a class that exist now (a closed one goes once Qt has deleted it).
-template <class Window>
-static QList<Window *> openWindows()
+template<class Window> static QList<Window *> openWindows()
 {
     QList<Window *> found;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -151,7 +150,7 @@ void TestWinAbout::controlsSitInTheirPlaces()
 
     winAbout *window = winAbout::Instance();
     const QStringList order{"lblProgramName", "lblVersionNumber", "lblCopywrite", "Button1",
-                            "lblLink", "imgDonate", "btnLicense"};
+                            "lblLink",        "imgDonate",        "btnLicense"};
     QCOMPARE(window->ControlNames(), order);
     auto *control = qobject_cast<QWidget *>(window->ControlByName(name));
     QVERIFY(control);
@@ -299,10 +298,9 @@ void TestWinAbout::webControlsHandTheirAddressToTheBrowser_data()
     QTest::addColumn<QString>("address");
 
     QTest::addRow("link label") << "lblLink" << QStringLiteral("http://") + QString::fromUtf8(MakerInfo::WebDomain);
-    QTest::addRow("donate picture")
-        << "imgDonate"
-        << QStringLiteral("https://") + QString::fromUtf8(MakerInfo::DonationHost)
-               + QStringLiteral("/donate/?hosted_button_id=") + QString::fromUtf8(MakerInfo::DonationButtonId);
+    QTest::addRow("donate picture") << "imgDonate"
+                                    << QStringLiteral("https://") + QString::fromUtf8(MakerInfo::DonationHost)
+            + QStringLiteral("/donate/?hosted_button_id=") + QString::fromUtf8(MakerInfo::DonationButtonId);
 }
 
 void TestWinAbout::webControlsHandTheirAddressToTheBrowser()

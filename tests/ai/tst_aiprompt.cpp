@@ -18,7 +18,7 @@ private slots:
 static const QString RetryLine1 = QStringLiteral("The previous response failed validation: ");
 static const QString RetryLine2 = QStringLiteral("Regenerate from scratch and satisfy every format rule exactly.");
 
-static void VerifyFormatRules(const QStringList& lines)
+static void VerifyFormatRules(const QStringList &lines)
 {
     const QString prompt = lines.join('\n');
     QVERIFY(prompt.contains("exactly one JSON object"));
@@ -44,15 +44,15 @@ void TestAIPrompt::carriesTheClipInOrder()
     const QString prompt = ai::BuildAIPrompt(input);
     QVERIFY(!prompt.contains('\r'));
     const QStringList lines = prompt.split('\n');
-    const QStringList expected = { "Content type: Music Video (musicvideo)",
-                                   "Title: Neon Nights",
-                                   "Description: A synthwave ride",
-                                   "through the city.",
-                                   "Keywords: retro, night drive",
-                                   "Genres: synthwave",
-                                   "Mood: dreamy",
-                                   "Audience: night owls",
-                                   "Call to action: Stream it now" };
+    const QStringList expected = {"Content type: Music Video (musicvideo)",
+                                  "Title: Neon Nights",
+                                  "Description: A synthwave ride",
+                                  "through the city.",
+                                  "Keywords: retro, night drive",
+                                  "Genres: synthwave",
+                                  "Mood: dreamy",
+                                  "Audience: night owls",
+                                  "Call to action: Stream it now"};
     const qsizetype first = lines.indexOf(expected.first());
     QVERIFY(first >= 0);
     QCOMPARE(lines.mid(first, expected.size()), expected);
@@ -67,12 +67,12 @@ void TestAIPrompt::leavesOutBlankFields()
     input.title = "  ";
     const QStringList lines = ai::BuildAIPrompt(input).split('\n');
     QVERIFY(lines.contains("Keywords: lofi"));
-    for (const char* label : { "Title:", "Description:", "Genres:", "Mood:", "Audience:", "Call to action:",
-                                  "Content type:" }) {
-        for (const QString& line : lines)
+    for (const char *label :
+         {"Title:", "Description:", "Genres:", "Mood:", "Audience:", "Call to action:", "Content type:"}) {
+        for (const QString &line : lines)
             QVERIFY2(!line.startsWith(label), qPrintable(line));
     }
-    for (const QString& line : lines)
+    for (const QString &line : lines)
         QVERIFY(!line.trimmed().isEmpty());
     VerifyFormatRules(lines);
 

@@ -19,9 +19,11 @@ void TestAIRetry::threeRetriesThenGivesUp()
     int retries = 0;
     while (ai::MayRetry(retries))
         statuses << ai::RetryingStatus(++retries);
-    QCOMPARE(statuses, QStringList({"Retrying AI validation (1/3)...", "Retrying AI validation (2/3)...",
-                                    "Retrying AI validation (3/3)..."}));
-    QCOMPARE(ai::GaveUpMessage(retries), QStringLiteral("AI could not generate a valid hook/tag layout after 4 attempts."));
+    QCOMPARE(statuses,
+             QStringList({"Retrying AI validation (1/3)...", "Retrying AI validation (2/3)...",
+                          "Retrying AI validation (3/3)..."}));
+    QCOMPARE(ai::GaveUpMessage(retries),
+             QStringLiteral("AI could not generate a valid hook/tag layout after 4 attempts."));
     QCOMPARE(ai::GaveUpMessage(0), QStringLiteral("AI could not generate a valid hook/tag layout after 1 attempts."));
 }
 

@@ -16,7 +16,7 @@ private slots:
 };
 
 // The value of a "content" member written as JSON text.
-static QVariant ContentValue(const QString& json)
+static QVariant ContentValue(const QString &json)
 {
     return JSONItem(QStringLiteral("{\"content\":") + json + QStringLiteral("}")).Value("content");
 }
@@ -26,21 +26,36 @@ void TestAssistantContent::extracts_data()
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("expected");
 
-    QTest::addRow("null") << "null" << "";
-    QTest::addRow("string untrimmed") << R"("  a\r\n ")" << "  a\r\n ";
-    QTest::addRow("array of strings") << R"(["ab","cd"])" << "abcd";
-    QTest::addRow("empty array") << "[]" << "";
-    QTest::addRow("null element adds nothing") << R"([null,"ab"])" << "ab";
-    QTest::addRow("text parts") << R"([{"type":"text","text":"Hi "},{"text":"there"}])" << "Hi there";
-    QTest::addRow("text before value and content") << R"({"text":"a","value":"b","content":"c"})" << "a";
-    QTest::addRow("value before content") << R"({"value":"b","content":"c"})" << "b";
-    QTest::addRow("nested content") << R"({"content":[{"text":"x"},"y"]})" << "xy";
-    QTest::addRow("name case is exact") << R"({"Text":"a"})" << R"({"Text":"a"})";
-    QTest::addRow("no known member") << R"({"type":"output"})" << R"({"type":"output"})";
-    QTest::addRow("number under text") << R"({"text":42})" << "42";
-    QTest::addRow("null content") << R"({"content":null})" << "";
-    QTest::addRow("number") << "3.5" << "3.5";
-    QTest::addRow("boolean") << "true" << "true";
+    QTest::addRow("null") << "null"
+                          << "";
+    QTest::addRow("string untrimmed") << R"("  a\r\n ")"
+                                      << "  a\r\n ";
+    QTest::addRow("array of strings") << R"(["ab","cd"])"
+                                      << "abcd";
+    QTest::addRow("empty array") << "[]"
+                                 << "";
+    QTest::addRow("null element adds nothing") << R"([null,"ab"])"
+                                               << "ab";
+    QTest::addRow("text parts") << R"([{"type":"text","text":"Hi "},{"text":"there"}])"
+                                << "Hi there";
+    QTest::addRow("text before value and content") << R"({"text":"a","value":"b","content":"c"})"
+                                                   << "a";
+    QTest::addRow("value before content") << R"({"value":"b","content":"c"})"
+                                          << "b";
+    QTest::addRow("nested content") << R"({"content":[{"text":"x"},"y"]})"
+                                    << "xy";
+    QTest::addRow("name case is exact") << R"({"Text":"a"})"
+                                        << R"({"Text":"a"})";
+    QTest::addRow("no known member") << R"({"type":"output"})"
+                                     << R"({"type":"output"})";
+    QTest::addRow("number under text") << R"({"text":42})"
+                                       << "42";
+    QTest::addRow("null content") << R"({"content":null})"
+                                  << "";
+    QTest::addRow("number") << "3.5"
+                            << "3.5";
+    QTest::addRow("boolean") << "true"
+                             << "true";
 }
 
 void TestAssistantContent::extracts()
@@ -63,10 +78,14 @@ void TestAssistantContent::depthIsBounded_data()
     QTest::addColumn<QString>("expected");
 
     const int limit = ai::MaxContentDepth;
-    QTest::addRow("content objects at the limit") << R"({"content":)" << "}" << limit << "x";
-    QTest::addRow("content objects past the limit") << R"({"content":)" << "}" << limit + 1 << "";
-    QTest::addRow("arrays at the limit") << "[" << "]" << limit << "x";
-    QTest::addRow("hostile nesting") << "[" << "]" << 500 << "";
+    QTest::addRow("content objects at the limit") << R"({"content":)"
+                                                  << "}" << limit << "x";
+    QTest::addRow("content objects past the limit") << R"({"content":)"
+                                                    << "}" << limit + 1 << "";
+    QTest::addRow("arrays at the limit") << "["
+                                         << "]" << limit << "x";
+    QTest::addRow("hostile nesting") << "["
+                                     << "]" << 500 << "";
 }
 
 void TestAssistantContent::depthIsBounded()

@@ -22,11 +22,21 @@ void TestHookBlock::builds_data()
     QTest::addColumn<QString>("tags");
     QTest::addColumn<QString>("expected");
 
-    QTest::addRow("trimmed around") << "  Hook line \n" << "\t#a #b\n\n" << "Hook line\n\n#a #b";
-    QTest::addRow("inner line endings untouched") << "one\r\ntwo" << "x\ry" << "one\r\ntwo\n\nx\ry";
-    QTest::addRow("blank hook") << " \n" << " tags " << "\n\ntags";
-    QTest::addRow("blank tags") << "hook" << "" << "hook\n\n";
-    QTest::addRow("both blank") << "" << "\t" << "\n\n";
+    QTest::addRow("trimmed around") << "  Hook line \n"
+                                    << "\t#a #b\n\n"
+                                    << "Hook line\n\n#a #b";
+    QTest::addRow("inner line endings untouched") << "one\r\ntwo"
+                                                  << "x\ry"
+                                                  << "one\r\ntwo\n\nx\ry";
+    QTest::addRow("blank hook") << " \n"
+                                << " tags "
+                                << "\n\ntags";
+    QTest::addRow("blank tags") << "hook"
+                                << ""
+                                << "hook\n\n";
+    QTest::addRow("both blank") << ""
+                                << "\t"
+                                << "\n\n";
 }
 
 void TestHookBlock::builds()
@@ -45,8 +55,8 @@ void TestHookBlock::readsBackWhatItWrites()
     QCOMPARE(tags, QString("#a #b\n#c"));
 
     // A half-written block reads as no block.
-    for (const QString& block : { ai::BuildHookTagBlock("", "#a"), ai::BuildHookTagBlock("Hook", ""),
-                                  ai::BuildHookTagBlock("", "") })
+    for (const QString &block :
+         {ai::BuildHookTagBlock("", "#a"), ai::BuildHookTagBlock("Hook", ""), ai::BuildHookTagBlock("", "")})
         QVERIFY(!ai::ExtractTagBlock(block, hook, tags));
 }
 
@@ -58,21 +68,30 @@ void TestHookBlock::reads_data()
     QTest::addColumn<QString>("tags");
 
     const QString same = "unchanged";
-    QTest::addRow("CR LF") << "Hook line\r\n\r\n#a #b" << true << "Hook line" << "#a #b";
-    QTest::addRow("LF") << "Hook line\n\n#a #b" << true << "Hook line" << "#a #b";
-    QTest::addRow("CR") << "Hook line\r\r#a #b" << true << "Hook line" << "#a #b";
-    QTest::addRow("CR LF then LF") << "Hook line\r\n\n#a #b" << true << "Hook line" << "#a #b";
-    QTest::addRow("LF then CR LF") << "Hook line\n\r\n#a #b" << true << "Hook line" << "#a #b";
-    QTest::addRow("LF CR is two endings") << "Hook line\n\r#a #b" << true << "Hook line" << "#a #b";
+    QTest::addRow("CR LF") << "Hook line\r\n\r\n#a #b" << true << "Hook line"
+                           << "#a #b";
+    QTest::addRow("LF") << "Hook line\n\n#a #b" << true << "Hook line"
+                        << "#a #b";
+    QTest::addRow("CR") << "Hook line\r\r#a #b" << true << "Hook line"
+                        << "#a #b";
+    QTest::addRow("CR LF then LF") << "Hook line\r\n\n#a #b" << true << "Hook line"
+                                   << "#a #b";
+    QTest::addRow("LF then CR LF") << "Hook line\n\r\n#a #b" << true << "Hook line"
+                                   << "#a #b";
+    QTest::addRow("LF CR is two endings") << "Hook line\n\r#a #b" << true << "Hook line"
+                                          << "#a #b";
     QTest::addRow("one line ending only") << "Hook line\r\n#a #b" << false << same << same;
     QTest::addRow("line of blanks is not empty") << "Hook line\n \t\n#a #b" << false << same << same;
-    QTest::addRow("true empty line further down")
-        << "Hook\n \nmore\n\n#a" << true << "Hook\n \nmore" << "#a";
-    QTest::addRow("several empty lines") << "Hook line\n\n\n\n#a #b" << true << "Hook line" << "#a #b";
-    QTest::addRow("white space around the block")
-        << "\r\n\r\n  Hook line\n\n#a #b \n\n\t" << true << "Hook line" << "#a #b";
-    QTest::addRow("hook over lines") << "Line one\r\nLine two\r\n\r\n#a" << true << "Line one\nLine two" << "#a";
-    QTest::addRow("empty line inside the tags") << "Hook\n\n#a\n\n#b" << true << "Hook" << "#a\n\n#b";
+    QTest::addRow("true empty line further down") << "Hook\n \nmore\n\n#a" << true << "Hook\n \nmore"
+                                                  << "#a";
+    QTest::addRow("several empty lines") << "Hook line\n\n\n\n#a #b" << true << "Hook line"
+                                         << "#a #b";
+    QTest::addRow("white space around the block") << "\r\n\r\n  Hook line\n\n#a #b \n\n\t" << true << "Hook line"
+                                                  << "#a #b";
+    QTest::addRow("hook over lines") << "Line one\r\nLine two\r\n\r\n#a" << true << "Line one\nLine two"
+                                     << "#a";
+    QTest::addRow("empty line inside the tags") << "Hook\n\n#a\n\n#b" << true << "Hook"
+                                                << "#a\n\n#b";
     QTest::addRow("empty") << "" << false << same << same;
     QTest::addRow("white space only") << " \r\n\t\n" << false << same << same;
 }

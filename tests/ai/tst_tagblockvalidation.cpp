@@ -36,7 +36,7 @@ static QStringList Phrases(int count)
     return tags;
 }
 
-static QString Block(const QString& tags, const QString& hook = Hook)
+static QString Block(const QString &tags, const QString &hook = Hook)
 {
     return hook + "\n\n" + tags;
 }
@@ -46,8 +46,8 @@ static const QString TikTokHook = "TikTok hook is missing or invalid.";
 static const QString TikTokHash = "TikTok tags must all begin with #.";
 static const QString TikTokChars = "TikTok hashtags contain invalid characters.";
 static const QString TikTokCount = "TikTok output must contain 14 to 20 hashtags after the blank line.";
-static const QString YouTubeLayout =
-    "YouTube output must contain a hook, then a blank line, then comma-separated tags.";
+static const QString YouTubeLayout
+    = "YouTube output must contain a hook, then a blank line, then comma-separated tags.";
 static const QString YouTubeHook = "YouTube hook is missing or invalid.";
 static const QString YouTubeHash = "YouTube tags cannot contain # characters.";
 static const QString YouTubeCount = "YouTube output must contain 15 to 28 comma-separated tags after the blank line.";
@@ -62,13 +62,10 @@ void TestTagBlockValidation::tiktok_data()
     QTest::addRow("20 pass") << Block(Hashtags(20).join(' ')) << PreviousReason;
     QTest::addRow("13 fail") << Block(Hashtags(13).join(' ')) << TikTokCount;
     QTest::addRow("21 fail") << Block(Hashtags(21).join(' ')) << TikTokCount;
-    QTest::addRow("letter-case twins count once")
-        << Block(Hashtags(13).join(' ') + " #tag1") << TikTokCount;
+    QTest::addRow("letter-case twins count once") << Block(Hashtags(13).join(' ') + " #tag1") << TikTokCount;
     QTest::addRow("double blanks make empty pieces") << Block(Hashtags(14).join("  ") + " ") << PreviousReason;
-    QTest::addRow("line end does not separate")
-        << Block(Hashtags(13).join(' ') + "\n#Extra") << TikTokCount;
-    QTest::addRow("tab does not separate")
-        << Block(Hashtags(20).join(' ') + "\t#Extra") << PreviousReason;
+    QTest::addRow("line end does not separate") << Block(Hashtags(13).join(' ') + "\n#Extra") << TikTokCount;
+    QTest::addRow("tab does not separate") << Block(Hashtags(20).join(' ') + "\t#Extra") << PreviousReason;
     QTest::addRow("letter after the first # is enough")
         << Block(Hashtags(11).join(' ') + QString::fromUtf8(" #hip-hop #café #a#b")) << PreviousReason;
     QTest::addRow("hash alone") << Block("#Tag1 # #Tag2") << TikTokChars;
@@ -104,10 +101,8 @@ void TestTagBlockValidation::youtube_data()
     QTest::addRow("28 pass") << Block(Phrases(28).join(", ")) << PreviousReason;
     QTest::addRow("14 fail") << Block(Phrases(14).join(", ")) << YouTubeCount;
     QTest::addRow("29 fail") << Block(Phrases(29).join(", ")) << YouTubeCount;
-    QTest::addRow("letter-case twins count once")
-        << Block(Phrases(14).join(", ") + ", TAG PHRASE 3") << YouTubeCount;
-    QTest::addRow("empty pieces passed over")
-        << Block(", " + Phrases(15).join(",, ,") + ",") << PreviousReason;
+    QTest::addRow("letter-case twins count once") << Block(Phrases(14).join(", ") + ", TAG PHRASE 3") << YouTubeCount;
+    QTest::addRow("empty pieces passed over") << Block(", " + Phrases(15).join(",, ,") + ",") << PreviousReason;
     QTest::addRow("commas alone") << Block(",,, ,") << YouTubeCount;
     QTest::addRow("line end does not separate")
         << Block(Phrases(14).join(", ") + "\nphrase on next line") << YouTubeCount;
@@ -139,14 +134,15 @@ void TestTagBlockValidation::bothAreas_data()
     QTest::addRow("both pass") << goodTikTok << goodYouTube << "";
     QTest::addRow("hooks differ in letter case only")
         << goodTikTok << Block(Phrases(15).join(", "), Hook.toUpper()) << "";
-    QTest::addRow("line endings differ only")
-        << "\r\n" + Hook + "\r\n\r\n" + Hashtags(14).join(' ') + "\r\n" << goodYouTube << "";
+    QTest::addRow("line endings differ only") << "\r\n" + Hook + "\r\n\r\n" + Hashtags(14).join(' ') + "\r\n"
+                                              << goodYouTube << "";
     QTest::addRow("hooks differ by a blank")
         << goodTikTok << Block(Phrases(15).join(", "), "Turn it up  for the chorus") << SameHook;
     QTest::addRow("different hooks") << goodTikTok << Block(Phrases(15).join(", "), "Another hook line") << SameHook;
     QTest::addRow("both break, TikTok wins") << Block("music") << Block("#music") << TikTokHash;
     QTest::addRow("YouTube breaks") << goodTikTok << Block("#music") << YouTubeHash;
-    QTest::addRow("raw answer in both") << "Sorry, I can't do that." << "Sorry, I can't do that." << TikTokLayout;
+    QTest::addRow("raw answer in both") << "Sorry, I can't do that."
+                                        << "Sorry, I can't do that." << TikTokLayout;
 }
 
 void TestTagBlockValidation::bothAreas()

@@ -12,7 +12,8 @@ namespace {
 struct EditWindow
 {
     EditWindow()
-        : window(new DesktopWindow()), bar(new MainMenuBar())
+        : window(new DesktopWindow())
+        , bar(new MainMenuBar())
     {
         window->SetMenuBar(bar);
         field = window->CreateControl<DesktopTextField>(QStringLiteral("txtTitle"));
@@ -72,17 +73,36 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::addRow("Exit") << "FileMenu" << "FileQuit" << "E&xit" << QKeySequence(QKeySequence::Quit);
-        QTest::addRow("Undo") << "EditMenu" << "EditUndo" << "&Undo" << QKeySequence(QKeySequence::Undo);
-        QTest::addRow("Cut") << "EditMenu" << "EditCut" << "Cu&t" << QKeySequence(QKeySequence::Cut);
-        QTest::addRow("Copy") << "EditMenu" << "EditCopy" << "&Copy" << QKeySequence(QKeySequence::Copy);
-        QTest::addRow("Paste") << "EditMenu" << "EditPaste" << "&Paste" << QKeySequence(QKeySequence::Paste);
-        QTest::addRow("Delete") << "EditMenu" << "EditClear" << "&Delete" << QKeySequence(QKeySequence::Delete);
-        QTest::addRow("Select All") << "EditMenu" << "EditSelectAll" << "Select &All"
-                                    << QKeySequence(QKeySequence::SelectAll);
-        QTest::addRow("About") << "HelpMenu" << "HelpAbout" << "&About" << QKeySequence();
-        QTest::addRow("License") << "HelpMenu" << "HelpLicenseAgreement" << "&License Agreement" << QKeySequence();
-        QTest::addRow("User Guide") << "HelpMenu" << "HelpUserDocumentation" << "&User Guide" << QKeySequence();
+        QTest::addRow("Exit") << "FileMenu"
+                              << "FileQuit"
+                              << "E&xit" << QKeySequence(QKeySequence::Quit);
+        QTest::addRow("Undo") << "EditMenu"
+                              << "EditUndo"
+                              << "&Undo" << QKeySequence(QKeySequence::Undo);
+        QTest::addRow("Cut") << "EditMenu"
+                             << "EditCut"
+                             << "Cu&t" << QKeySequence(QKeySequence::Cut);
+        QTest::addRow("Copy") << "EditMenu"
+                              << "EditCopy"
+                              << "&Copy" << QKeySequence(QKeySequence::Copy);
+        QTest::addRow("Paste") << "EditMenu"
+                               << "EditPaste"
+                               << "&Paste" << QKeySequence(QKeySequence::Paste);
+        QTest::addRow("Delete") << "EditMenu"
+                                << "EditClear"
+                                << "&Delete" << QKeySequence(QKeySequence::Delete);
+        QTest::addRow("Select All") << "EditMenu"
+                                    << "EditSelectAll"
+                                    << "Select &All" << QKeySequence(QKeySequence::SelectAll);
+        QTest::addRow("About") << "HelpMenu"
+                               << "HelpAbout"
+                               << "&About" << QKeySequence();
+        QTest::addRow("License") << "HelpMenu"
+                                 << "HelpLicenseAgreement"
+                                 << "&License Agreement" << QKeySequence();
+        QTest::addRow("User Guide") << "HelpMenu"
+                                    << "HelpUserDocumentation"
+                                    << "&User Guide" << QKeySequence();
     }
     void menusAndItems()
     {
@@ -115,10 +135,18 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         // Each starts from "hello world" with "hello" selected and "clip" on the clipboard.
         for (const char *kind : {"field", "area"}) {
-            QTest::addRow("%s copy", kind) << kind << "EditCopy" << "hello world" << "hello";
-            QTest::addRow("%s cut", kind) << kind << "EditCut" << " world" << "hello";
-            QTest::addRow("%s paste", kind) << kind << "EditPaste" << "clip world" << "clip";
-            QTest::addRow("%s delete", kind) << kind << "EditClear" << " world" << "clip";
+            QTest::addRow("%s copy", kind) << kind << "EditCopy"
+                                           << "hello world"
+                                           << "hello";
+            QTest::addRow("%s cut", kind) << kind << "EditCut"
+                                          << " world"
+                                          << "hello";
+            QTest::addRow("%s paste", kind) << kind << "EditPaste"
+                                            << "clip world"
+                                            << "clip";
+            QTest::addRow("%s delete", kind) << kind << "EditClear"
+                                             << " world"
+                                             << "clip";
         }
     }
     void editCommandsActOnTheFocusedControl()
@@ -195,7 +223,10 @@ private slots:
         QStringList handled;
         for (const char *name : {"HelpAbout", "HelpLicenseAgreement", "HelpUserDocumentation"}) {
             const QString item = QString::fromLatin1(name);
-            edit.window->AddMenuHandler(item, [&handled, item] { handled << item; return true; });
+            edit.window->AddMenuHandler(item, [&handled, item] {
+                handled << item;
+                return true;
+            });
             edit.bar->Item(item)->trigger();
         }
         QCOMPARE(handled, QStringList({"HelpAbout", "HelpLicenseAgreement", "HelpUserDocumentation"}));

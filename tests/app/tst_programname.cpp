@@ -18,11 +18,16 @@ void TestProgramName::programNameCut_data()
     QTest::addColumn<QString>("displayName");
     QTest::addColumn<QString>("expected");
 
-    QTest::addRow("windows executable") << "Quillora.exe" << "Quillora";
-    QTest::addRow("extension hidden: four letters of the name go") << "Quillora" << "Quil";
-    QTest::addRow("exactly four characters") << ".exe" << "";
-    QTest::addRow("fewer than four characters") << "abc" << "";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("windows executable") << "Quillora.exe"
+                                        << "Quillora";
+    QTest::addRow("extension hidden: four letters of the name go") << "Quillora"
+                                                                   << "Quil";
+    QTest::addRow("exactly four characters") << ".exe"
+                                             << "";
+    QTest::addRow("fewer than four characters") << "abc"
+                                                << "";
+    QTest::addRow("empty") << ""
+                           << "";
     QTest::addRow("letters outside ASCII count once") << QString::fromUtf8("Grüße.exe") << QString::fromUtf8("Grüße");
     QTest::addRow("characters beyond 16 bits count once")
         << QString::fromUtf8("Tags\U0001F3B5\U0001F3B5\U0001F3B5\U0001F3B5") << "Tags";

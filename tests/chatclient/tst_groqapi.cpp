@@ -70,9 +70,16 @@ void TestGroqAPI::defaultsAndSettingsByName()
 
     // A window applies its design-time settings by property name.
     const QList<QPair<const char *, QVariant>> settings = {
-        {"FollowRedirects", false}, {"APIKey", QStringLiteral("k")}, {"Model", QStringLiteral("openai/gpt-oss-120b")},
-        {"SystemMessage", QStringLiteral("s")}, {"Memory", true}, {"MaxTokens", 2048},
-        {"Temperature", 0.8}, {"TopP", 0.9}, {"max_context_tokens", 8192}, {"AllowCertificateValidation", false},
+        {"FollowRedirects", false},
+        {"APIKey", QStringLiteral("k")},
+        {"Model", QStringLiteral("openai/gpt-oss-120b")},
+        {"SystemMessage", QStringLiteral("s")},
+        {"Memory", true},
+        {"MaxTokens", 2048},
+        {"Temperature", 0.8},
+        {"TopP", 0.9},
+        {"max_context_tokens", 8192},
+        {"AllowCertificateValidation", false},
     };
     for (const auto &setting : settings) {
         QVERIFY2(client.setProperty(setting.first, setting.second), setting.first);
@@ -87,10 +94,12 @@ void TestGroqAPI::chatRequestOnTheWire_data()
 {
     QTest::addColumn<bool>("configure");
     QTest::addColumn<QByteArray>("body");
-    QTest::addRow("class defaults") << false
+    QTest::addRow("class defaults")
+        << false
         << QByteArray(R"({"messages":[{"role":"user","content":"Hi"}],"model":"","temperature":1.0,)"
                       R"("max_tokens":1024,"top_p":1.0,"stop":null})");
-    QTest::addRow("window settings") << true
+    QTest::addRow("window settings")
+        << true
         << QByteArray(R"({"messages":[{"role":"system","content":"Be brief."},{"role":"user","content":"Hi"}],)"
                       R"("model":"openai/gpt-oss-120b","temperature":0.7,"max_tokens":512,"top_p":0.95,"stop":null})");
 }
@@ -157,14 +166,13 @@ void TestGroqAPI::addMessageRules_data()
         << false << "S" << QList<Message>{{"user", "first"}, {"assistant", "second"}}
         << R"([{"role":"system","content":"S"},{"role":"assistant","content":"second"}])";
     QTest::addRow("blank system message is left out")
-        << false << " \t\n" << QList<Message>{{"user", "only"}}
-        << R"([{"role":"user","content":"only"}])";
+        << false << " \t\n"
+        << QList<Message>{{"user", "only"}} << R"([{"role":"user","content":"only"}])";
     QTest::addRow("system message and content go unchanged")
         << false << " S " << QList<Message>{{"user", "  padded\nline  "}}
         << R"([{"role":"system","content":" S "},{"role":"user","content":"  padded\nline  "}])";
     QTest::addRow("role letter case ignored, kept as given")
-        << false << "" << QList<Message>{{"USER", "a"}}
-        << R"([{"role":"USER","content":"a"}])";
+        << false << "" << QList<Message>{{"USER", "a"}} << R"([{"role":"USER","content":"a"}])";
     QTest::addRow("wrong role ignored, conversation kept")
         << false << "S" << QList<Message>{{"user", "kept"}, {"tool", "x"}, {"", "x"}, {" user", "x"}}
         << R"([{"role":"system","content":"S"},{"role":"user","content":"kept"}])";
@@ -219,8 +227,9 @@ void TestGroqAPI::chatCompletionExtendsConversation()
     client->AddMessage("user", "More");
     client->SendChatCompletionRequest();
     QVERIFY(server.waitForRequests(2));
-    QCOMPARE(sentMessages(server.requests().at(1)),
-             R"([{"role":"user","content":"Hi"},{"role":"assistant","content":"Hello!"},{"role":"user","content":"More"}])");
+    QCOMPARE(
+        sentMessages(server.requests().at(1)),
+        R"([{"role":"user","content":"Hi"},{"role":"assistant","content":"Hello!"},{"role":"user","content":"More"}])");
 }
 
 void TestGroqAPI::errorReplies_data()
@@ -239,7 +248,8 @@ void TestGroqAPI::errorReplies_data()
     QTest::addRow("200 unknown kind") << 200 << QByteArray(R"({"object":"error"})") << QByteArray();
     QTest::addRow("200 no kind") << 200 << QByteArray(R"({"choices":[]})") << QByteArray();
     QTest::addRow("200 no choices") << 200 << QByteArray(R"({"object":"chat.completion"})") << QByteArray();
-    QTest::addRow("200 empty choices") << 200 << QByteArray(R"({"object":"chat.completion","choices":[]})") << QByteArray();
+    QTest::addRow("200 empty choices") << 200 << QByteArray(R"({"object":"chat.completion","choices":[]})")
+                                       << QByteArray();
     QTest::addRow("200 message not an object")
         << 200 << QByteArray(R"({"object":"chat.completion","choices":[{"message":"Hello"}]})") << QByteArray();
     QTest::addRow("200 list without data") << 200 << QByteArray(R"({"object":"list"})") << QByteArray();
@@ -331,7 +341,8 @@ void TestGroqAPI::retryFromInsideResponseHandler()
     FakeHttpServer server;
     QVERIFY(server.listen());
     server.enqueueReply(200, chatReply);
-    server.enqueueReply(200, R"({"object":"chat.completion","choices":[{"message":{"role":"assistant","content":"Second"}}]})");
+    server.enqueueReply(
+        200, R"({"object":"chat.completion","choices":[{"message":{"role":"assistant","content":"Second"}}]})");
     auto client = clientFor(server);
     client->SetSystemMessage("S");
     QSignalSpy responses(client.get(), &GroqAPI::ResponseReceived);

@@ -45,7 +45,8 @@ private slots:
         QVERIFY(empty.Child(QStringLiteral("x")).IsEmpty());
         QVERIFY(FolderItem(QStringLiteral("/")).Parent().IsEmpty());
         // Relative paths are taken from the working folder and cleaned.
-        QCOMPARE(FolderItem(QStringLiteral("a/../b.txt")).Path(), QDir::current().absoluteFilePath(QStringLiteral("b.txt")));
+        QCOMPARE(FolderItem(QStringLiteral("a/../b.txt")).Path(),
+                 QDir::current().absoluteFilePath(QStringLiteral("b.txt")));
     }
 
     void fileTypeFilter()

@@ -77,8 +77,8 @@ void TestQuickTags::wordTokensFollowFieldOrder()
 // what building from the tokens of all seven fields gives.
 void TestQuickTags::hashtagsMatchAllTokensOfAllFields()
 {
-    const QStringList words{"hip-hop", "HIPHOP", "Hip_Hop", "!!", "--", "ß-x", "SS-x", "x", "a_b", "AB",
-                            "lo-fi", "LoFi", "café", "caf", "😀", "R&B", "rb", "fyp", "viral"};
+    const QStringList words{"hip-hop", "HIPHOP", "Hip_Hop", "!!",  "--", "ß-x", "SS-x", "x",   "a_b",  "AB",
+                            "lo-fi",   "LoFi",   "café",    "caf", "😀",  "R&B", "rb",   "fyp", "viral"};
     for (quint32 seed = 1; seed <= 40; ++seed) {
         QRandomGenerator random(seed);
         auto field = [&random, &words]() {
@@ -94,8 +94,8 @@ void TestQuickTags::hashtagsMatchAllTokensOfAllFields()
         const ClipFields fields{field(), field(), field(), field(), field(), field(), field()};
 
         TagList tokens;
-        for (const QString *text : {&fields.title, &fields.description, &fields.keywords, &fields.genres,
-                                    &fields.mood, &fields.audience, &fields.callToAction})
+        for (const QString *text : {&fields.title, &fields.description, &fields.keywords, &fields.genres, &fields.mood,
+                                    &fields.audience, &fields.callToAction})
             AppendWordTokens(*text, tokens);
         const QString expected = JoinValues(BuildTikTokHashtags(tokens.values(), "music-track"), " ");
 

@@ -7,9 +7,9 @@ Q_DECLARE_METATYPE(ClipFields)
 namespace {
 
 const QStringList musicTrackHashtags{"#NewMusic", "#IndieArtist", "#NowPlaying", "#Songwriter",
-                                     "#FYP", "#Viral", "#Quillora"};
+                                     "#FYP",      "#Viral",       "#Quillora"};
 const QStringList musicVideoHashtags{"#MusicVideo", "#OfficialVideo", "#Visuals", "#DirectorLife",
-                                     "#FYP", "#Viral", "#Quillora"};
+                                     "#FYP",        "#Viral",         "#Quillora"};
 const QStringList otherHashtags{"#ViralVideo", "#ContentCreator", "#CreatorTips", "#FYP", "#Viral", "#Quillora"};
 
 // Tokens word1..wordN, each giving its own hashtag #Word1..#WordN.
@@ -48,19 +48,32 @@ void TestTagBuilders::camelForHashtag_data()
 {
     QTest::addColumn<QString>("token");
     QTest::addColumn<QString>("body");
-    QTest::addRow("hyphen") << "hip-hop" << "HipHop";
-    QTest::addRow("inner capitals lowered") << "TikTok" << "Tiktok";
-    QTest::addRow("underscore") << "lo_fi" << "LoFi";
-    QTest::addRow("mixed separators and digit") << "DJ_MIX-2" << "DjMix2";
-    QTest::addRow("ampersand does not separate") << "R&B" << "Rb";
-    QTest::addRow("apostrophes") << "rock'n'roll" << "Rocknroll";
-    QTest::addRow("accented letter") << "café" << "Caf";
-    QTest::addRow("leading digit") << "3AM" << "3am";
-    QTest::addRow("one letter") << "x" << "X";
-    QTest::addRow("separators only") << "--" << "";
-    QTest::addRow("tab inside word") << "rock\tpop" << "Rockpop";
-    QTest::addRow("part without letters skipped") << "a-!!-b" << "AB";
-    QTest::addRow("accent opens the part") << "éclair-night" << "ClairNight";
+    QTest::addRow("hyphen") << "hip-hop"
+                            << "HipHop";
+    QTest::addRow("inner capitals lowered") << "TikTok"
+                                            << "Tiktok";
+    QTest::addRow("underscore") << "lo_fi"
+                                << "LoFi";
+    QTest::addRow("mixed separators and digit") << "DJ_MIX-2"
+                                                << "DjMix2";
+    QTest::addRow("ampersand does not separate") << "R&B"
+                                                 << "Rb";
+    QTest::addRow("apostrophes") << "rock'n'roll"
+                                 << "Rocknroll";
+    QTest::addRow("accented letter") << "café"
+                                     << "Caf";
+    QTest::addRow("leading digit") << "3AM"
+                                   << "3am";
+    QTest::addRow("one letter") << "x"
+                                << "X";
+    QTest::addRow("separators only") << "--"
+                                     << "";
+    QTest::addRow("tab inside word") << "rock\tpop"
+                                     << "Rockpop";
+    QTest::addRow("part without letters skipped") << "a-!!-b"
+                                                  << "AB";
+    QTest::addRow("accent opens the part") << "éclair-night"
+                                           << "ClairNight";
 }
 
 void TestTagBuilders::camelForHashtag()
@@ -85,8 +98,7 @@ void TestTagBuilders::tikTokHashtags_data()
     QTest::addRow("key with blanks is unknown") << QStringList{} << " music-track" << otherHashtags;
 
     QTest::addRow("same hashtag across letter case")
-        << QStringList{"hip-hop", "Hip-Hop", "HIPHOP"} << "other-video"
-        << QStringList{"#HipHop"} + otherHashtags;
+        << QStringList{"hip-hop", "Hip-Hop", "HIPHOP"} << "other-video" << QStringList{"#HipHop"} + otherHashtags;
 
     QTest::addRow("25 tokens, first 20 used")
         << numberedWords(25) << "music-track" << numberedHashtags(20) + musicTrackHashtags;
@@ -126,25 +138,29 @@ void TestTagBuilders::youTubeTags_data()
     QTest::addColumn<QString>("typeKey");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::addRow("all fields blank") << ClipFields{} << "Music Track" << "music-track"
+    QTest::addRow("all fields blank") << ClipFields{} << "Music Track"
+                                      << "music-track"
                                       << QStringList{"new music release", "official audio", "Music Track",
                                                      "tiktok trend inspiration"};
-    QTest::addRow("music video rows") << ClipFields{} << "Music Video" << "MUSIC-VIDEO"
+    QTest::addRow("music video rows") << ClipFields{} << "Music Video"
+                                      << "MUSIC-VIDEO"
                                       << QStringList{"official music video", "cinematic visuals", "Music Video",
                                                      "tiktok trend inspiration"};
-    QTest::addRow("other key, one fixed phrase") << ClipFields{} << "Other Video" << "podcast"
-                                                 << QStringList{"viral video idea", "Other Video",
-                                                                "tiktok trend inspiration"};
+    QTest::addRow("other key, one fixed phrase")
+        << ClipFields{} << "Other Video"
+        << "podcast" << QStringList{"viral video idea", "Other Video", "tiktok trend inspiration"};
     // The label is the current type's label, whatever the key says.
-    QTest::addRow("label not derived from key") << ClipFields{} << "Other Video" << "music-video"
-                                                << QStringList{"official music video", "cinematic visuals",
-                                                               "Other Video", "tiktok trend inspiration"};
+    QTest::addRow("label not derived from key")
+        << ClipFields{} << "Other Video"
+        << "music-video"
+        << QStringList{"official music video", "cinematic visuals", "Other Video", "tiktok trend inspiration"};
 
     ClipFields titled;
     titled.title = QStringLiteral("music track");
-    QTest::addRow("label already present") << titled << "Music Track" << "music-track"
-                                           << QStringList{"music track", "new music release", "official audio",
-                                                          "tiktok trend inspiration"};
+    QTest::addRow("label already present")
+        << titled << "Music Track"
+        << "music-track"
+        << QStringList{"music track", "new music release", "official audio", "tiktok trend inspiration"};
 
     ClipFields all;
     all.title = QStringLiteral("Title");
@@ -155,9 +171,13 @@ void TestTagBuilders::youTubeTags_data()
     all.audience = QStringLiteral("Audience");
     all.callToAction = QStringLiteral("Call");
     QTest::addRow("field order and fixed phrase already typed")
-        << all << "Music Track" << "music-track"
-        << QStringList{"Title", "Keywords", "#vibes / mood", "Description", "Genres", "Mood", "official audio",
-                       "Call", "Audience", "new music release", "Music Track", "tiktok trend inspiration"};
+        << all << "Music Track"
+        << "music-track" << QStringList{"Title",          "Keywords",
+                                        "#vibes / mood",  "Description",
+                                        "Genres",         "Mood",
+                                        "official audio", "Call",
+                                        "Audience",       "new music release",
+                                        "Music Track",    "tiktok trend inspiration"};
 }
 
 void TestTagBuilders::youTubeTags()

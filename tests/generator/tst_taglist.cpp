@@ -41,8 +41,7 @@ void TestTagList::addUniqueDistinctValues_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addRow("inner blanks") << QStringList{"hip hop", "hip  hop"} << QStringList{"hip hop", "hip  hop"};
     QTest::addRow("hyphen") << QStringList{"lo-fi", "lofi"} << QStringList{"lo-fi", "lofi"};
-    QTest::addRow("inner tab and line end")
-        << QStringList{" a\tb ", "a\nb\r\n"} << QStringList{"a\tb", "a\nb"};
+    QTest::addRow("inner tab and line end") << QStringList{" a\tb ", "a\nb\r\n"} << QStringList{"a\tb", "a\nb"};
     QTest::addRow("digits and punctuation")
         << QStringList{"3am", "3 am", "3am!", "3AM"} << QStringList{"3am", "3 am", "3am!"};
     // Upper-casing first makes these equal, as the comparison on upper-case text does.
@@ -68,9 +67,39 @@ void TestTagList::addUniqueMatchesWholeListScan()
     // Letters whose upper case is longer (ß, ﬃ, ΐ, ŉ), letters equal to
     // others only after upper-casing (ı, ſ, the Kelvin sign, ς), letters outside
     // the basic plane with a case (𐐀 𐐨), emoji, a lone surrogate and blanks.
-    const QStringList pieces{"a", "A", "b", "ß", "SS", "ss", "s", "ſ", "ı", "I", "i", "İ", "\u212A", "k",
-                             "é", "É", "ǅ", "ǆ", "Ǆ", "Σ", "ς", "σ", "ﬃ", "FFI", "ΐ", "ŉ", "ʼN", "😀",
-                             "𐐀", "𐐨", QString(QChar(0xD800)), " ", "-"};
+    const QStringList pieces{"a",
+                             "A",
+                             "b",
+                             "ß",
+                             "SS",
+                             "ss",
+                             "s",
+                             "ſ",
+                             "ı",
+                             "I",
+                             "i",
+                             "İ",
+                             "\u212A",
+                             "k",
+                             "é",
+                             "É",
+                             "ǅ",
+                             "ǆ",
+                             "Ǆ",
+                             "Σ",
+                             "ς",
+                             "σ",
+                             "ﬃ",
+                             "FFI",
+                             "ΐ",
+                             "ŉ",
+                             "ʼN",
+                             "😀",
+                             "𐐀",
+                             "𐐨",
+                             QString(QChar(0xD800)),
+                             " ",
+                             "-"};
     QRandomGenerator random(4711);
     QStringList values;
     for (int i = 0; i < 6000; ++i) {
@@ -130,14 +159,22 @@ void TestTagList::joinValues_data()
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("hashtags") << QStringList{"#Rock", "#Pop"} << " " << "#Rock #Pop";
-    QTest::addRow("blank entry skipped") << QStringList{"a", "   ", "b"} << ", " << "a, b";
-    QTest::addRow("blank entries at the ends") << QStringList{"", "a", "\t", "b", " "} << ", " << "a, b";
-    QTest::addRow("single entry") << QStringList{"only"} << ", " << "only";
-    QTest::addRow("empty list") << QStringList{} << ", " << "";
-    QTest::addRow("blank entries only") << QStringList{"", "  ", "\n"} << " " << "";
-    QTest::addRow("entries not trimmed") << QStringList{" x ", "y"} << ", " << " x , y";
-    QTest::addRow("line ending separator") << QStringList{"one", "two"} << "\r\n" << "one\r\ntwo";
+    QTest::addRow("hashtags") << QStringList{"#Rock", "#Pop"} << " "
+                              << "#Rock #Pop";
+    QTest::addRow("blank entry skipped") << QStringList{"a", "   ", "b"} << ", "
+                                         << "a, b";
+    QTest::addRow("blank entries at the ends") << QStringList{"", "a", "\t", "b", " "} << ", "
+                                               << "a, b";
+    QTest::addRow("single entry") << QStringList{"only"} << ", "
+                                  << "only";
+    QTest::addRow("empty list") << QStringList{} << ", "
+                                << "";
+    QTest::addRow("blank entries only") << QStringList{"", "  ", "\n"} << " "
+                                        << "";
+    QTest::addRow("entries not trimmed") << QStringList{" x ", "y"} << ", "
+                                         << " x , y";
+    QTest::addRow("line ending separator") << QStringList{"one", "two"} << "\r\n"
+                                           << "one\r\ntwo";
 }
 
 void TestTagList::joinValues()
@@ -152,16 +189,26 @@ void TestTagList::cleanToken_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("hyphen") << "Lo-Fi" << "LoFi";
-    QTest::addRow("accented letter") << "café" << "caf";
-    QTest::addRow("ampersand") << "R&B" << "RB";
-    QTest::addRow("digits") << "2024!" << "2024";
-    QTest::addRow("underscore") << "Hip_Hop" << "HipHop";
-    QTest::addRow("diaeresis") << "naïve" << "nave";
-    QTest::addRow("number sign") << "#" << "";
-    QTest::addRow("empty") << "" << "";
-    QTest::addRow("range ends") << "/09:@AZ[`az{" << "09AZaz";
-    QTest::addRow("emoji and blanks") << "a 😀\tb" << "ab";
+    QTest::addRow("hyphen") << "Lo-Fi"
+                            << "LoFi";
+    QTest::addRow("accented letter") << "café"
+                                     << "caf";
+    QTest::addRow("ampersand") << "R&B"
+                               << "RB";
+    QTest::addRow("digits") << "2024!"
+                            << "2024";
+    QTest::addRow("underscore") << "Hip_Hop"
+                                << "HipHop";
+    QTest::addRow("diaeresis") << "naïve"
+                               << "nave";
+    QTest::addRow("number sign") << "#"
+                                 << "";
+    QTest::addRow("empty") << ""
+                           << "";
+    QTest::addRow("range ends") << "/09:@AZ[`az{"
+                                << "09AZaz";
+    QTest::addRow("emoji and blanks") << "a 😀\tb"
+                                      << "ab";
 }
 
 void TestTagList::cleanToken()

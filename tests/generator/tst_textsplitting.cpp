@@ -18,15 +18,14 @@ void TestTextSplitting::appendWordTokens_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected");
-    QTest::addRow("separators and duplicate")
-        << "Late night\r\ndrive, lo-fi;chill/#vibes  Chill"
-        << QStringList{"Late", "night", "drive", "lo-fi", "chill", "vibes"};
+    QTest::addRow("separators and duplicate") << "Late night\r\ndrive, lo-fi;chill/#vibes  Chill"
+                                              << QStringList{"Late", "night", "drive", "lo-fi", "chill", "vibes"};
     QTest::addRow("symbols and tab stay in words")
         << "  Rock & Roll!!  rock\tpop  " << QStringList{"Rock", "&", "Roll!!", "rock\tpop"};
     QTest::addRow("run of blanks") << "a     b" << QStringList{"a", "b"};
     QTest::addRow("lone CR and LF") << "a\rb\nc\r\n\r\nd" << QStringList{"a", "b", "c", "d"};
-    QTest::addRow("kept characters")
-        << "don't 3.5 snake_case café 😀 R&B" << QStringList{"don't", "3.5", "snake_case", "café", "😀", "R&B"};
+    QTest::addRow("kept characters") << "don't 3.5 snake_case café 😀 R&B"
+                                     << QStringList{"don't", "3.5", "snake_case", "café", "😀", "R&B"};
     QTest::addRow("separators only") << " ,;/#\r\n ## ,, " << QStringList{};
     QTest::addRow("empty") << "" << QStringList{};
     // The ends of a word are trimmed like any tag list value.
@@ -46,9 +45,8 @@ void TestTextSplitting::appendPhrases_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected");
-    QTest::addRow("semicolon, line ending and duplicate")
-        << "late night drive; Lo-fi beats\nchill, LATE NIGHT DRIVE"
-        << QStringList{"late night drive", "Lo-fi beats chill"};
+    QTest::addRow("semicolon, line ending and duplicate") << "late night drive; Lo-fi beats\nchill, LATE NIGHT DRIVE"
+                                                          << QStringList{"late night drive", "Lo-fi beats chill"};
     QTest::addRow("empty line and empty parts")
         << "lofi\n\nchill;;  , study beats" << QStringList{"lofi  chill", "study beats"};
     QTest::addRow("number sign, slash and inner blanks")

@@ -29,9 +29,9 @@ private slots:
 
 void TestJSONItem::parsesValuesIntoTypedVariants()
 {
-    const JSONItem item(QStringLiteral(
-        R"({"s":"h\u00e9llo","i":-42,"big":9223372036854775807,"huge":18446744073709551615,)"
-        R"("r":0.5,"t":true,"f":false,"n":null,"o":{"k":1},"a":[1,"x"]})"));
+    const JSONItem item(
+        QStringLiteral(R"({"s":"h\u00e9llo","i":-42,"big":9223372036854775807,"huge":18446744073709551615,)"
+                       R"("r":0.5,"t":true,"f":false,"n":null,"o":{"k":1},"a":[1,"x"]})"));
 
     QCOMPARE(item.Value("s").metaType(), QMetaType::fromType<QString>());
     QCOMPARE(item.Value("s").toString(), QString::fromUtf8("héllo"));
@@ -70,7 +70,8 @@ void TestJSONItem::keepsInsertionOrderAndPrintsCompact()
     item.SetValue("alpha", 0.7); // replacing keeps the member's place
 
     QCOMPARE(item.ToString(),
-             QStringLiteral("{\"zeta\":\"a \\\"quoted\\\"\\nline\",\"alpha\":0.7,\"mid\":1024,\"none\":null,\"list\":[true]}"));
+             QStringLiteral(
+                 "{\"zeta\":\"a \\\"quoted\\\"\\nline\",\"alpha\":0.7,\"mid\":1024,\"none\":null,\"list\":[true]}"));
 
     const JSONItem parsed(QStringLiteral(R"({ "b" : 1 , "a" : [ 2 , 3 ] })"));
     QCOMPARE(parsed.ToString(), QStringLiteral(R"({"b":1,"a":[2,3]})"));
@@ -153,7 +154,8 @@ void TestJSONItem::duplicateMemberTakesLastValueInFirstPlace()
 
 void TestJSONItem::stringsKeepALeadingByteOrderMark()
 {
-    const JSONItem item(QString::fromUtf8("{\"escaped\":\"\\ufeff#x\",\"raw\":\"\xEF\xBB\xBF#y\",\"inner\":\"a\\ufeffb\"}"));
+    const JSONItem item(
+        QString::fromUtf8("{\"escaped\":\"\\ufeff#x\",\"raw\":\"\xEF\xBB\xBF#y\",\"inner\":\"a\\ufeffb\"}"));
     QCOMPARE(item.Value("escaped").toString(), QString(QChar(0xFEFF)) + QStringLiteral("#x"));
     QCOMPARE(item.Value("raw").toString(), QString(QChar(0xFEFF)) + QStringLiteral("#y"));
     QCOMPARE(item.Value("inner").toString(), QStringLiteral("a") + QChar(0xFEFF) + QStringLiteral("b"));
@@ -307,7 +309,8 @@ void TestJSONItem::roundTripsTextAndNumbers()
     const JSONItem again(item.ToString());
     QCOMPARE(again.ToString(), item.ToString());
     QCOMPARE(again.Value("e").toDouble(), 1e300);
-    QCOMPARE(item.ToString(), QString::fromUtf8(R"({"t":"ü 🎵 \u0001 \\ /","one":1.0,"neg":-0.25,"e":1e+300,"max":1024})"));
+    QCOMPARE(item.ToString(),
+             QString::fromUtf8(R"({"t":"ü 🎵 \u0001 \\ /","one":1.0,"neg":-0.25,"e":1e+300,"max":1024})"));
 }
 
 QTEST_GUILESS_MAIN(TestJSONItem)

@@ -19,24 +19,38 @@ void TestGroqKeyFile::keyFromText_data()
     const QString len24 = QString(24, 'k');
     const QString len25 = QString(25, 'k');
 
-    QTest::addRow("empty file") << "" << "";
-    QTest::addRow("blank lines only") << " \r\n\t\n\r  " << "";
-    QTest::addRow("prefixed key") << "gsk_abc" << "gsk_abc";
-    QTest::addRow("prefix alone") << "gsk_" << "gsk_";
-    QTest::addRow("prefix in other case") << "GsK_Secret" << "GsK_Secret";
-    QTest::addRow("blanks around key trimmed") << "  \tgsk_abc  \n" << "gsk_abc";
+    QTest::addRow("empty file") << ""
+                                << "";
+    QTest::addRow("blank lines only") << " \r\n\t\n\r  "
+                                      << "";
+    QTest::addRow("prefixed key") << "gsk_abc"
+                                  << "gsk_abc";
+    QTest::addRow("prefix alone") << "gsk_"
+                                  << "gsk_";
+    QTest::addRow("prefix in other case") << "GsK_Secret"
+                                          << "GsK_Secret";
+    QTest::addRow("blanks around key trimmed") << "  \tgsk_abc  \n"
+                                               << "gsk_abc";
     QTest::addRow("24 characters skipped") << len24 << "";
     QTest::addRow("25 characters accepted") << len25 << len25;
-    QTest::addRow("prefix inside a line counts only by length") << "my gsk_key" << "";
-    QTest::addRow("short notes skipped, key found") << "my key:\r\n\r\ngsk_abc\r\nignored" << "gsk_abc";
-    QTest::addRow("first candidate wins") << "gsk_first\ngsk_second" << "gsk_first";
+    QTest::addRow("prefix inside a line counts only by length") << "my gsk_key"
+                                                                << "";
+    QTest::addRow("short notes skipped, key found") << "my key:\r\n\r\ngsk_abc\r\nignored"
+                                                    << "gsk_abc";
+    QTest::addRow("first candidate wins") << "gsk_first\ngsk_second"
+                                          << "gsk_first";
     QTest::addRow("long note taken before key") << "This is my personal key file.\ngsk_abc"
                                                 << "This is my personal key file.";
-    QTest::addRow("inner blanks kept") << "gsk_a b" << "gsk_a b";
-    QTest::addRow("CR LF endings") << "note\r\ngsk_abc\r\n" << "gsk_abc";
-    QTest::addRow("CR endings") << "note\rgsk_abc\r" << "gsk_abc";
-    QTest::addRow("mixed endings") << "a\r\nb\rc\ngsk_abc\r\n" << "gsk_abc";
-    QTest::addRow("byte-order mark dropped") << QString(QChar(0xFEFF)) + "gsk_abc" << "gsk_abc";
+    QTest::addRow("inner blanks kept") << "gsk_a b"
+                                       << "gsk_a b";
+    QTest::addRow("CR LF endings") << "note\r\ngsk_abc\r\n"
+                                   << "gsk_abc";
+    QTest::addRow("CR endings") << "note\rgsk_abc\r"
+                                << "gsk_abc";
+    QTest::addRow("mixed endings") << "a\r\nb\rc\ngsk_abc\r\n"
+                                   << "gsk_abc";
+    QTest::addRow("byte-order mark dropped") << QString(QChar(0xFEFF)) + "gsk_abc"
+                                             << "gsk_abc";
     // Characters, not UTF-16 units, are counted.
     QTest::addRow("24 characters beyond the BMP") << QString::fromUtf8("🎵").repeated(24) << "";
 }

@@ -114,14 +114,22 @@ void TestQuickGeneratorWindow::inputCheck_data()
     QTest::addColumn<bool>("builds");
     QTest::addColumn<QString>("descriptionAfter");
 
-    QTest::addRow("white space only") << " \t " << "\n  \n" << "   " << false << "\n  \n";
-    QTest::addRow("placeholder in capitals is cleared")
-        << "" << descriptionPlaceholder.toUpper() << "" << false << "";
+    QTest::addRow("white space only") << " \t "
+                                      << "\n  \n"
+                                      << "   " << false << "\n  \n";
+    QTest::addRow("placeholder in capitals is cleared") << "" << descriptionPlaceholder.toUpper() << "" << false << "";
     QTest::addRow("placeholder with a blank is the user's text")
-        << "" << " " + descriptionPlaceholder << keywordsPlaceholder << true << " " + descriptionPlaceholder;
-    QTest::addRow("title alone") << "Night" << "" << "" << true << "";
-    QTest::addRow("keywords alone") << "" << "" << "lofi" << true << "";
-    QTest::addRow("separators only") << "#;,/" << "" << "" << true << "";
+        << ""
+        << " " + descriptionPlaceholder << keywordsPlaceholder << true << " " + descriptionPlaceholder;
+    QTest::addRow("title alone") << "Night"
+                                 << ""
+                                 << "" << true << "";
+    QTest::addRow("keywords alone") << ""
+                                    << ""
+                                    << "lofi" << true << "";
+    QTest::addRow("separators only") << "#;,/"
+                                     << ""
+                                     << "" << true << "";
 }
 
 void TestQuickGeneratorWindow::inputCheck()
@@ -179,8 +187,9 @@ void TestQuickGeneratorWindow::buildReplacesBothAreasAndReportsTime()
                             "tiktok trend inspiration"));
 
     const QString status = mWindow->lblStatus()->text();
-    const QRegularExpressionMatch match = QRegularExpression(
-        QStringLiteral("^Quick tags built (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)$")).match(status);
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^Quick tags built (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)$"))
+              .match(status);
     QVERIFY2(match.hasMatch(), qPrintable(status));
     const QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QVERIFY(stamp.isValid());

@@ -19,16 +19,8 @@ void TestTagsFile::textHasElevenLinesWithHeadingsAndTrimmedResults()
 {
     const QString text = TagsFile::Text("Night Drive", "  #Lofi #Chill \n", "\tlofi, chill beats  ");
     const QStringList expected = {
-        "Night Drive",
-        "",
-        "TikTok - Choose less than 20 of them",
-        "====================================",
-        "",
-        "#Lofi #Chill",
-        "",
-        "YouTube - Choose 1 to 3 of them",
-        "===============================",
-        "",
+        "Night Drive",       "", "TikTok - Choose less than 20 of them", "====================================", "",
+        "#Lofi #Chill",      "", "YouTube - Choose 1 to 3 of them",      "===============================",      "",
         "lofi, chill beats",
     };
     QCOMPARE(text, expected.join(EndOfLine()));
@@ -51,15 +43,22 @@ void TestTagsFile::suggestedFileName_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("expected");
 
-    QTest::addRow("plain") << "Night Drive" << "Night Drive.txt";
-    QTest::addRow("forbidden characters dropped") << "AC/DC: \"Live\" <1979>?*|\\" << "ACDC Live 1979.txt";
+    QTest::addRow("plain") << "Night Drive"
+                           << "Night Drive.txt";
+    QTest::addRow("forbidden characters dropped") << "AC/DC: \"Live\" <1979>?*|\\"
+                                                  << "ACDC Live 1979.txt";
     QTest::addRow("control characters dropped") << QString("Tab\there\x01") << "Tabhere.txt";
-    QTest::addRow("surrounding blanks and trailing dots") << "  Intro...  " << "Intro.txt";
+    QTest::addRow("surrounding blanks and trailing dots") << "  Intro...  "
+                                                          << "Intro.txt";
     QTest::addRow("accents and emoji kept") << QString::fromUtf8("Café 🎵") << QString::fromUtf8("Café 🎵.txt");
-    QTest::addRow("extension not doubled") << "notes.TXT" << "notes.TXT";
-    QTest::addRow("blank title") << "   " << "Quillora Tags.txt";
-    QTest::addRow("only forbidden characters") << "?*|/:<>" << "Quillora Tags.txt";
-    QTest::addRow("only dots") << "..." << "Quillora Tags.txt";
+    QTest::addRow("extension not doubled") << "notes.TXT"
+                                           << "notes.TXT";
+    QTest::addRow("blank title") << "   "
+                                 << "Quillora Tags.txt";
+    QTest::addRow("only forbidden characters") << "?*|/:<>"
+                                               << "Quillora Tags.txt";
+    QTest::addRow("only dots") << "..."
+                               << "Quillora Tags.txt";
 }
 
 void TestTagsFile::suggestedFileName()

@@ -139,10 +139,14 @@ void TestWinMain::setBusyState_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("status");
 
-    QTest::addRow("busy with text") << true << "Requesting AI inspiration..." << "Requesting AI inspiration...";
-    QTest::addRow("busy, blank text") << true << "  \t" << "Working...";
-    QTest::addRow("idle, empty text") << false << "" << "Ready";
-    QTest::addRow("idle text kept untrimmed") << false << "  AI tags ready  " << "  AI tags ready  ";
+    QTest::addRow("busy with text") << true << "Requesting AI inspiration..."
+                                    << "Requesting AI inspiration...";
+    QTest::addRow("busy, blank text") << true << "  \t"
+                                      << "Working...";
+    QTest::addRow("idle, empty text") << false << ""
+                                      << "Ready";
+    QTest::addRow("idle text kept untrimmed") << false << "  AI tags ready  "
+                                              << "  AI tags ready  ";
 }
 
 void TestWinMain::setBusyState()
@@ -208,14 +212,19 @@ void TestWinMain::selectingARow_data()
     QTest::addColumn<QString>("key");
 
     QTest::addRow("other video") << "Other Video" << QVariant(QStringList{"Other Video", "other-video"})
-                                 << "Other Video" << "other-video";
+                                 << "Other Video"
+                                 << "other-video";
     QTest::addRow("music track") << "Music Track" << QVariant(QStringList{"Music Track", "music-track"})
-                                 << "Music Track" << "music-track";
-    QTest::addRow("row without tag") << "Podcast" << QVariant() << "Music Track" << "music-track";
-    QTest::addRow("tag that is no pair") << "Podcast" << QVariant("podcast") << "Music Track" << "music-track";
+                                 << "Music Track"
+                                 << "music-track";
+    QTest::addRow("row without tag") << "Podcast" << QVariant() << "Music Track"
+                                     << "music-track";
+    QTest::addRow("tag that is no pair") << "Podcast" << QVariant("podcast") << "Music Track"
+                                         << "music-track";
     QTest::addRow("blank label, own key") << "?" << QVariant(QStringList{"  ", "live-set"}) << "Music Track"
                                           << "live-set";
-    QTest::addRow("both blank") << "?" << QVariant(QStringList{"", " "}) << "Music Track" << "music-track";
+    QTest::addRow("both blank") << "?" << QVariant(QStringList{"", " "}) << "Music Track"
+                                << "music-track";
     QTest::addRow("blank key: only the first blank becomes a dash")
         << "Live Music Show" << QVariant(QStringList{"Live Music Show", ""}) << "Live Music Show"
         << "live-music show";
@@ -271,12 +280,14 @@ void TestWinMain::placeholderClick_data()
     QTest::addColumn<bool>("cleared");
 
     QTest::addRow("description placeholder") << "txtDescription" << kDescriptionPlaceholder << true;
-    QTest::addRow("description placeholder in capitals") << "txtDescription" << kDescriptionPlaceholder.toUpper()
-                                                         << true;
+    QTest::addRow("description placeholder in capitals")
+        << "txtDescription" << kDescriptionPlaceholder.toUpper() << true;
     QTest::addRow("description edited") << "txtDescription" << kDescriptionPlaceholder + " my hook" << false;
     QTest::addRow("keywords placeholder") << "txtKeywords" << kKeywordsPlaceholder << true;
-    QTest::addRow("keywords edited") << "txtKeywords" << "lofi, chill" << false;
-    QTest::addRow("keywords empty") << "txtKeywords" << "" << false;
+    QTest::addRow("keywords edited") << "txtKeywords"
+                                     << "lofi, chill" << false;
+    QTest::addRow("keywords empty") << "txtKeywords"
+                                    << "" << false;
 }
 
 void TestWinMain::placeholderClick()
@@ -409,27 +420,63 @@ void TestWinMain::keyLookup_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("clientKey");
-    QTest::addColumn<QString>("folder");  // "none": no folder; "missing": a folder that does not exist
-    QTest::addColumn<QVariant>("file");   // file bytes, a QStringList{"dir"} for a folder of that name, or none
+    QTest::addColumn<QString>("folder"); // "none": no folder; "missing": a folder that does not exist
+    QTest::addColumn<QVariant>("file");  // file bytes, a QStringList{"dir"} for a folder of that name, or none
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("storedAfter");
     QTest::addColumn<QString>("clientKeyAfter");
 
     const QVariant noFile;
-    QTest::addRow("stored key wins") << "gsk_stored" << "gsk_client" << "temp" << QVariant(QByteArray("gsk_file"))
-                                     << "gsk_stored" << "gsk_stored" << "gsk_client";
-    QTest::addRow("client key, trimmed") << " " << "  gsk_client \t" << "temp" << QVariant(QByteArray("gsk_file"))
-                                         << "gsk_client" << "gsk_client" << "  gsk_client \t";
-    QTest::addRow("no folder") << "" << "" << "none" << noFile << "" << "" << "";
-    QTest::addRow("folder missing") << "" << "" << "missing" << noFile << "" << "" << "";
-    QTest::addRow("no key file") << "" << "" << "temp" << noFile << "" << "" << "";
-    QTest::addRow("key from file") << "" << "" << "temp" << QVariant(QByteArray("my key:\r\n\r\n  gsk_file  \r\n"))
-                                   << "gsk_file" << "gsk_file" << "gsk_file";
-    QTest::addRow("empty file") << "" << "" << "temp" << QVariant(QByteArray()) << "" << "" << "";
-    QTest::addRow("blank lines only") << "" << "" << "temp" << QVariant(QByteArray(" \r\n\t\n\r")) << "" << ""
+    QTest::addRow("stored key wins") << "gsk_stored"
+                                     << "gsk_client"
+                                     << "temp" << QVariant(QByteArray("gsk_file")) << "gsk_stored"
+                                     << "gsk_stored"
+                                     << "gsk_client";
+    QTest::addRow("client key, trimmed") << " "
+                                         << "  gsk_client \t"
+                                         << "temp" << QVariant(QByteArray("gsk_file")) << "gsk_client"
+                                         << "gsk_client"
+                                         << "  gsk_client \t";
+    QTest::addRow("no folder") << ""
+                               << ""
+                               << "none" << noFile << ""
+                               << ""
+                               << "";
+    QTest::addRow("folder missing") << ""
+                                    << ""
+                                    << "missing" << noFile << ""
+                                    << ""
+                                    << "";
+    QTest::addRow("no key file") << ""
+                                 << ""
+                                 << "temp" << noFile << ""
+                                 << ""
+                                 << "";
+    QTest::addRow("key from file") << ""
+                                   << ""
+                                   << "temp" << QVariant(QByteArray("my key:\r\n\r\n  gsk_file  \r\n")) << "gsk_file"
+                                   << "gsk_file"
+                                   << "gsk_file";
+    QTest::addRow("empty file") << ""
+                                << ""
+                                << "temp" << QVariant(QByteArray()) << ""
+                                << ""
+                                << "";
+    QTest::addRow("blank lines only") << ""
+                                      << ""
+                                      << "temp" << QVariant(QByteArray(" \r\n\t\n\r")) << ""
+                                      << ""
                                       << "";
-    QTest::addRow("no line passes") << "" << "" << "temp" << QVariant(QByteArray("key\nnote")) << "" << "" << "";
-    QTest::addRow("unreadable key file") << "" << "" << "temp" << QVariant(QStringList{"dir"}) << "" << "" << "";
+    QTest::addRow("no line passes") << ""
+                                    << ""
+                                    << "temp" << QVariant(QByteArray("key\nnote")) << ""
+                                    << ""
+                                    << "";
+    QTest::addRow("unreadable key file") << ""
+                                         << ""
+                                         << "temp" << QVariant(QStringList{"dir"}) << ""
+                                         << ""
+                                         << "";
 }
 
 void TestWinMain::keyLookup()

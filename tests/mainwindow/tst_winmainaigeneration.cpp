@@ -237,18 +237,19 @@ void TestWinMainAIGeneration::invalidAnswerIsRetriedWithItsReason_data()
     behindMarks.SetValue("youtube", QVariant::fromValue(ArrayOf(Numbered("neon phrase %1", 15))));
     QTest::addRow("hashtags behind a byte-order mark")
         << ChatReply(behindMarks.ToString()) << "TikTok tags must all begin with #.";
-    QTest::addRow("one long unbroken run") << ChatReply(QString(200000, 'x'))
-                                           << "TikTok output must contain a hook, then a blank line, then hashtags.";
+    QTest::addRow("one long unbroken run")
+        << ChatReply(QString(200000, 'x')) << "TikTok output must contain a hook, then a blank line, then hashtags.";
     JSONItem emptyObjects;
     for (int i = 0; i < 20000; ++i)
         emptyObjects.Add(QVariant::fromValue(JSONItem(QStringLiteral("{}"))));
-    QTest::addRow("an array of empty objects") << ChatReply(QVariant::fromValue(emptyObjects))
-                                               << "TikTok output must contain a hook, then a blank line, then hashtags.";
+    QTest::addRow("an array of empty objects")
+        << ChatReply(QVariant::fromValue(emptyObjects))
+        << "TikTok output must contain a hook, then a blank line, then hashtags.";
     // The reply's own five levels and the content's reach the parser's limit.
     const int depth = JSONItem::MaxDepth - 5;
     QTest::addRow("content nested to the limit")
         << QByteArray(R"({"object":"chat.completion","choices":[{"message":{"role":"assistant","content":)")
-               + QByteArray(depth, '[') + R"("deep")" + QByteArray(depth, ']') + "}}]}"
+            + QByteArray(depth, '[') + R"("deep")" + QByteArray(depth, ']') + "}}]}"
         << "The response content was empty.";
 }
 
@@ -265,7 +266,7 @@ void TestWinMainAIGeneration::invalidAnswerIsRetriedWithItsReason()
     QTRY_VERIFY(QRegularExpression(kReadyPattern).match(mWindow->lblStatus()->text()).hasMatch());
     VerifyIdle();
     QCOMPARE(mServer->requests().size(), 2);
-    QCOMPARE(mStatusAtRequest, QStringList({ "Requesting AI inspiration...", "Retrying AI validation (1/3)..." }));
+    QCOMPARE(mStatusAtRequest, QStringList({"Requesting AI inspiration...", "Retrying AI validation (1/3)..."}));
     QCOMPARE(mWindow->mAIRetryCount, 1);
 
     const QStringList retryLines = PromptOf(mServer->requests().at(1)).split('\n');
@@ -287,8 +288,9 @@ void TestWinMainAIGeneration::givesUpAfterThreeRetries()
     VerifyIdle();
     QCOMPARE(mMessages, QStringList("AI could not generate a valid hook/tag layout after 4 attempts."));
     QCOMPARE(mServer->requests().size(), 4);
-    QCOMPARE(mStatusAtRequest, QStringList({ "Requesting AI inspiration...", "Retrying AI validation (1/3)...",
-                                             "Retrying AI validation (2/3)...", "Retrying AI validation (3/3)..." }));
+    QCOMPARE(mStatusAtRequest,
+             QStringList({"Requesting AI inspiration...", "Retrying AI validation (1/3)...",
+                          "Retrying AI validation (2/3)...", "Retrying AI validation (3/3)..."}));
     QCOMPARE(mWindow->mAIRetryCount, 3);
     // The last answer stays in the areas.
     QVERIFY(mWindow->txtYouTubeTags()->toPlainText().endsWith("neon phrase 29"));
@@ -306,8 +308,9 @@ void TestWinMainAIGeneration::retryRefusedWhenInputWasCleared()
 
     QTRY_COMPARE(mWindow->lblStatus()->text(), QString("AI output invalid after retries"));
     VerifyIdle();
-    QCOMPARE(mMessages, QStringList({ "Add a title, description, or keywords before asking AI.",
-                                      "AI could not generate a valid hook/tag layout after 2 attempts." }));
+    QCOMPARE(mMessages,
+             QStringList({"Add a title, description, or keywords before asking AI.",
+                          "AI could not generate a valid hook/tag layout after 2 attempts."}));
     QCOMPARE(mServer->requests().size(), 1);
 }
 
@@ -397,10 +400,9 @@ void TestWinMainAIGeneration::refusals_data()
     QTest::addColumn<bool>("withKey");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("untouched placeholders only") << false << true
-                                                 << "Add a title, description, or keywords before asking AI.";
-    QTest::addRow("no input and no key") << false << false
-                                         << "Add a title, description, or keywords before asking AI.";
+    QTest::addRow("untouched placeholders only")
+        << false << true << "Add a title, description, or keywords before asking AI.";
+    QTest::addRow("no input and no key") << false << false << "Add a title, description, or keywords before asking AI.";
     QTest::addRow("no key") << true << false << "Add your AI service API key to Groq Key.txt or in the inspector.";
 }
 

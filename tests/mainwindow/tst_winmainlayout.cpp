@@ -79,23 +79,73 @@ void TestWinMainLayout::cleanup()
 void TestWinMainLayout::objectsInCreationOrderWithTheirClasses()
 {
     const QStringList order = {
-        "Groq", "lblHeading", "lblSubheading", "lblVideoType", "popupVideoType", "lblDescription",
-        "txtDescription", "lblKeywords", "txtTitle", "lblMood", "txtMood", "lblAudience", "txtAudience",
-        "lblCallToAction", "txtCallToAction", "chkIncludeHooks", "chkBoostCommunity", "lblTikTok",
-        "txtTikTokHashtags", "lblYouTube", "txtYouTubeTags", "lblStatus", "txtKeywords", "lbltitle",
-        "txtGenres", "lblGenre", "btnCopyTikTok", "btnCopyYouTube", "btnGenerateAI", "btnGenerateQuick",
+        "Groq",
+        "lblHeading",
+        "lblSubheading",
+        "lblVideoType",
+        "popupVideoType",
+        "lblDescription",
+        "txtDescription",
+        "lblKeywords",
+        "txtTitle",
+        "lblMood",
+        "txtMood",
+        "lblAudience",
+        "txtAudience",
+        "lblCallToAction",
+        "txtCallToAction",
+        "chkIncludeHooks",
+        "chkBoostCommunity",
+        "lblTikTok",
+        "txtTikTokHashtags",
+        "lblYouTube",
+        "txtYouTubeTags",
+        "lblStatus",
+        "txtKeywords",
+        "lbltitle",
+        "txtGenres",
+        "lblGenre",
+        "btnCopyTikTok",
+        "btnCopyYouTube",
+        "btnGenerateAI",
+        "btnGenerateQuick",
         "btnSaveToFile",
     };
     QCOMPARE(mWindow->ControlNames(), order);
 
     winMain &w = *mWindow;
     const QList<QObject *> accessors = {
-        w.Groq(), w.lblHeading(), w.lblSubheading(), w.lblVideoType(), w.popupVideoType(), w.lblDescription(),
-        w.txtDescription(), w.lblKeywords(), w.txtTitle(), w.lblMood(), w.txtMood(), w.lblAudience(),
-        w.txtAudience(), w.lblCallToAction(), w.txtCallToAction(), w.chkIncludeHooks(), w.chkBoostCommunity(),
-        w.lblTikTok(), w.txtTikTokHashtags(), w.lblYouTube(), w.txtYouTubeTags(), w.lblStatus(), w.txtKeywords(),
-        w.lbltitle(), w.txtGenres(), w.lblGenre(), w.btnCopyTikTok(), w.btnCopyYouTube(), w.btnGenerateAI(),
-        w.btnGenerateQuick(), w.btnSaveToFile(),
+        w.Groq(),
+        w.lblHeading(),
+        w.lblSubheading(),
+        w.lblVideoType(),
+        w.popupVideoType(),
+        w.lblDescription(),
+        w.txtDescription(),
+        w.lblKeywords(),
+        w.txtTitle(),
+        w.lblMood(),
+        w.txtMood(),
+        w.lblAudience(),
+        w.txtAudience(),
+        w.lblCallToAction(),
+        w.txtCallToAction(),
+        w.chkIncludeHooks(),
+        w.chkBoostCommunity(),
+        w.lblTikTok(),
+        w.txtTikTokHashtags(),
+        w.lblYouTube(),
+        w.txtYouTubeTags(),
+        w.lblStatus(),
+        w.txtKeywords(),
+        w.lbltitle(),
+        w.txtGenres(),
+        w.lblGenre(),
+        w.btnCopyTikTok(),
+        w.btnCopyYouTube(),
+        w.btnGenerateAI(),
+        w.btnGenerateQuick(),
+        w.btnSaveToFile(),
     };
     for (int i = 0; i < order.size(); ++i) {
         QVERIFY2(accessors.at(i), qPrintable(order.at(i)));
@@ -168,16 +218,19 @@ void TestWinMainLayout::labels_data()
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<bool>("bold");
 
-    QTest::addRow("heading") << "lblHeading" << "Quillora Builder" << 0x000000u << 20 << true;
+    QTest::addRow("heading") << "lblHeading"
+                             << "Quillora Builder" << 0x000000u << 20 << true;
     QTest::addRow("subheading") << "lblSubheading"
-                                << "Describe the content, choose a type, then build TikTok & YouTube tags."
-                                << 0x555555u << 12 << false;
-    QTest::addRow("title caption") << "lbltitle" << "Title" << 0x000000u << 12 << false;
-    QTest::addRow("TikTok caption") << "lblTikTok" << "TikTok hashtags - Choose less than 20" << 0x000000u << 13
-                                    << true;
-    QTest::addRow("YouTube caption") << "lblYouTube" << "YouTube comma tags - Choose 1 to 3 of them" << 0x000000u
-                                     << 13 << true;
-    QTest::addRow("status") << "lblStatus" << "Ready for input" << 0x3A6B2Bu << 12 << false;
+                                << "Describe the content, choose a type, then build TikTok & YouTube tags." << 0x555555u
+                                << 12 << false;
+    QTest::addRow("title caption") << "lbltitle"
+                                   << "Title" << 0x000000u << 12 << false;
+    QTest::addRow("TikTok caption") << "lblTikTok"
+                                    << "TikTok hashtags - Choose less than 20" << 0x000000u << 13 << true;
+    QTest::addRow("YouTube caption") << "lblYouTube"
+                                     << "YouTube comma tags - Choose 1 to 3 of them" << 0x000000u << 13 << true;
+    QTest::addRow("status") << "lblStatus"
+                            << "Ready for input" << 0x3A6B2Bu << 12 << false;
 }
 
 void TestWinMainLayout::labels()
@@ -241,7 +294,8 @@ void TestWinMainLayout::inputsAndResults()
 void TestWinMainLayout::buttons()
 {
     winMain &w = *mWindow;
-    struct Expected {
+    struct Expected
+    {
         DesktopCustomButton *button;
         QString caption;
         int pointSize;
@@ -320,8 +374,10 @@ void TestWinMainLayout::apiKeyComesFromEnvironment_data()
     QTest::addColumn<QString>("key");
 
     QTest::addRow("unset") << false << QString() << QString();
-    QTest::addRow("set") << true << "gsk_from_environment" << "gsk_from_environment";
-    QTest::addRow("set with a line end") << true << " gsk_from_environment\n" << "gsk_from_environment";
+    QTest::addRow("set") << true << "gsk_from_environment"
+                         << "gsk_from_environment";
+    QTest::addRow("set with a line end") << true << " gsk_from_environment\n"
+                                         << "gsk_from_environment";
 }
 
 void TestWinMainLayout::apiKeyComesFromEnvironment()

@@ -174,23 +174,24 @@ void TestURLConnection::transportFailures_data()
     QTest::addRow("connection refused") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         server.close();
     }) << QStringLiteral("refused") << 5000;
-    QTest::addRow("no answer") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
-        server.enqueueNeverAnswer();
-    }) << QStringLiteral("time-out") << 300;
-    QTest::addRow("body cut short") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
-        server.enqueueCutShort(200, "{\"object\":\"chat.completion\"}", 10);
-    }) << QStringLiteral("cut short") << 5000;
+    QTest::addRow("no answer") << std::function<void(FakeHttpServer &)>(
+        [](FakeHttpServer &server) { server.enqueueNeverAnswer(); })
+                               << QStringLiteral("time-out") << 300;
+    QTest::addRow("body cut short") << std::function<void(FakeHttpServer &)>(
+        [](FakeHttpServer &server) { server.enqueueCutShort(200, "{\"object\":\"chat.completion\"}", 10); })
+                                    << QStringLiteral("cut short") << 5000;
     QTest::addRow("closed without reply") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         // Qt sends a request once more when the first connection closes before any reply.
         server.enqueueClose();
         server.enqueueClose();
     }) << QStringLiteral("closed") << 5000;
-    QTest::addRow("declared body too large") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
-        server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'));
-    }) << QStringLiteral("larger than 512 KiB") << 5000;
+    QTest::addRow("declared body too large") << std::function<void(FakeHttpServer &)>(
+        [](FakeHttpServer &server) { server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x')); })
+                                             << QStringLiteral("larger than 512 KiB") << 5000;
     QTest::addRow("streamed body too large") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'), {{"Transfer-Encoding", "chunked"}});
-    }) << QStringLiteral("larger than 512 KiB") << 5000;
+    }) << QStringLiteral("larger than 512 KiB")
+                                             << 5000;
 }
 
 void TestURLConnection::transportFailures()

@@ -23,17 +23,28 @@ QByteArray readSupportFile(const char *name)
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 307: return "Temporary Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 307:
+        return "Temporary Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -58,8 +69,7 @@ int FakeHttpServer::Request::headerCount(const QByteArray &name) const
 
 FakeHttpServer::FakeHttpServer(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 FakeHttpServer::~FakeHttpServer() = default;
 
@@ -183,8 +193,8 @@ void FakeHttpServer::onReadyRead(QTcpSocket *socket)
         buffer.remove(0, bodyStart + contentLength);
 
         mRequests.append(request);
-        const Reply reply = mReplies.isEmpty() ? Reply{Behaviour::Answer, 500, "no scripted reply", {}, -1}
-                                               : mReplies.dequeue();
+        const Reply reply
+            = mReplies.isEmpty() ? Reply{Behaviour::Answer, 500, "no scripted reply", {}, -1} : mReplies.dequeue();
         emit requestReceived(int(mRequests.size() - 1));
         answer(socket, reply);
         if (reply.behaviour != Behaviour::NeverAnswer)
@@ -207,8 +217,9 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Reply &reply)
     for (const auto &header : reply.headers) {
         bytes += header.first + ": " + header.second + "\r\n";
         hasContentType = hasContentType || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
-        chunked = chunked || (header.first.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0
-                              && header.second.compare("chunked", Qt::CaseInsensitive) == 0);
+        chunked = chunked
+            || (header.first.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0
+                && header.second.compare("chunked", Qt::CaseInsensitive) == 0);
     }
     if (!hasContentType)
         bytes += "Content-Type: application/json\r\n";

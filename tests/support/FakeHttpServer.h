@@ -34,8 +34,8 @@ public:
     {
         QByteArray requestLine; // e.g. "POST /path HTTP/1.1"
         QByteArray method;
-        QByteArray target;      // path and query as sent
-        Headers headers;        // in the order received, names as sent
+        QByteArray target; // path and query as sent
+        Headers headers;   // in the order received, names as sent
         QByteArray body;
 
         QByteArray header(const QByteArray &name) const; // first match, letter case ignored

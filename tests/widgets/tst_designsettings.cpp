@@ -30,6 +30,7 @@ public:
 // The entries every control's list has, in a label's order.
 DesignSettings LabelSettings()
 {
+    // clang-format off
     return {
         {"Name", "lblHeading"}, {"Index", NoControlSet},
         {"Left", 20}, {"Top", 12}, {"Width", 420}, {"Height", 28},
@@ -40,6 +41,7 @@ DesignSettings LabelSettings()
         {"Bold", true}, {"Italic", false}, {"FontName", "System"}, {"Underline", false},
         {"FontSize", 20.0f}, {"FontUnit", 0},
     };
+    // clang-format on
 }
 
 QString SystemFamily()
@@ -154,7 +156,7 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addRow("a label's six font entries") << LabelSettings() << 1 << true << 20;
         QTest::addRow("repeated entries: the later win")
-            << DesignSettings{{"Bold", true}, {"FontSize", 10}, {"FontName", "Consolas"},
+            << DesignSettings{{"Bold", true},  {"FontSize", 10}, {"FontName", "Consolas"},
                               {"Bold", false}, {"FontSize", 20}, {"FontName", "System"}}
             << 1 << false << 20;
         QTest::addRow("no font entries") << DesignSettings{{"Text", "x"}, {"Left", 5}} << 0 << false << -1;
@@ -182,9 +184,15 @@ private slots:
         DesktopTextField field;
         field.SetBackgroundColor(ColorGroup(0xFFFFFF));
         field.SetTextColor(ColorGroup(0x000000));
-        ApplyDesignSettings(&field, {{"TabStop", false}, {"HasBorder", true}, {"Password", false},
-                                     {"Hint", "Title..."}, {"Text", ""}, {"MaximumCharactersAllowed", 0},
-                                     {"ReadOnly", false}, {"FontSize", 14.0f}});
+        ApplyDesignSettings(&field,
+                            {{"TabStop", false},
+                             {"HasBorder", true},
+                             {"Password", false},
+                             {"Hint", "Title..."},
+                             {"Text", ""},
+                             {"MaximumCharactersAllowed", 0},
+                             {"ReadOnly", false},
+                             {"FontSize", 14.0f}});
         QCOMPARE(field.placeholderText(), QStringLiteral("Title..."));
         QCOMPARE(field.echoMode(), QLineEdit::Normal);
         QVERIFY(field.hasFrame());
@@ -205,10 +213,16 @@ private slots:
     {
         DesktopTextArea area;
         area.SetTextColor(ColorGroup(0x555555));
-        ApplyDesignSettings(&area, {{"HasBorder", true}, {"Multiline", true}, {"HasHorizontalScrollbar", false},
-                                    {"HasVerticalScrollbar", true}, {"AllowStyledText", false},
-                                    {"Text", "Hook, story, line..."}, {"AllowTabs", true}, {"ReadOnly", false},
-                                    {"UnicodeMode", 1}});
+        ApplyDesignSettings(&area,
+                            {{"HasBorder", true},
+                             {"Multiline", true},
+                             {"HasHorizontalScrollbar", false},
+                             {"HasVerticalScrollbar", true},
+                             {"AllowStyledText", false},
+                             {"Text", "Hook, story, line..."},
+                             {"AllowTabs", true},
+                             {"ReadOnly", false},
+                             {"UnicodeMode", 1}});
         QCOMPARE(area.toPlainText(), QStringLiteral("Hook, story, line..."));
         QVERIFY(!area.tabChangesFocus());
         QVERIFY(!area.isReadOnly());
@@ -277,11 +291,17 @@ private slots:
     void customButtonEntries()
     {
         DesktopCustomButton button;
-        ApplyDesignSettings(&button, {{"Caption", "Copy"}, {"AcceptFocus", false}, {"HasBorder", true},
-                                      {"ButtonColor", QColor(0xD9FFFF)}, {"TextColor", QVariant::fromValue(ColorGroup(0x000000))},
-                                      {"DBBackColor", QVariant::fromValue(ColorGroup(0xFFFFFFFFu))},
-                                      {"DMButtonColor", QColor(0xF26B3A)}, {"ArcSize", 8.0}, {"Bold", true},
-                                      {"ButtonShape", 0}});
+        ApplyDesignSettings(&button,
+                            {{"Caption", "Copy"},
+                             {"AcceptFocus", false},
+                             {"HasBorder", true},
+                             {"ButtonColor", QColor(0xD9FFFF)},
+                             {"TextColor", QVariant::fromValue(ColorGroup(0x000000))},
+                             {"DBBackColor", QVariant::fromValue(ColorGroup(0xFFFFFFFFu))},
+                             {"DMButtonColor", QColor(0xF26B3A)},
+                             {"ArcSize", 8.0},
+                             {"Bold", true},
+                             {"ButtonShape", 0}});
         QCOMPARE(button.text(), QStringLiteral("Copy"));
         QCOMPARE(button.focusPolicy(), Qt::NoFocus);
         QCOMPARE(button.Color(QStringLiteral("ButtonColor")), QColor(0xD9FFFF));
@@ -297,8 +317,12 @@ private slots:
     {
         DesktopBevelButton bevel;
         bevel.SetBackgroundColor(ColorGroup(0x80FF80));
-        ApplyDesignSettings(&bevel, {{"Caption", "OK"}, {"HasBackgroundColor", true}, {"AllowTabStop", false},
-                                     {"FontName", "Consolas"}, {"FontSize", 15}});
+        ApplyDesignSettings(&bevel,
+                            {{"Caption", "OK"},
+                             {"HasBackgroundColor", true},
+                             {"AllowTabStop", false},
+                             {"FontName", "Consolas"},
+                             {"FontSize", 15}});
         QCOMPARE(bevel.text(), QStringLiteral("OK"));
         QVERIFY(bevel.HasBackgroundColor());
         QCOMPARE(bevel.palette().color(QPalette::Button), QColor(0x80FF80));
@@ -317,13 +341,25 @@ private slots:
         DesktopWindow window;
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.SetBackgroundColor(ColorGroup(0xFFFFFF));
-        ApplyDesignSettings(&window, {{"Width", 980}, {"Height", 778}, {"MinimumWidth", 820},
-                                      {"MinimumHeight", 480}, {"MaximumWidth", 32000}, {"MaximumHeight", 32000},
-                                      {"Type", 0}, {"Title", "Quillora"}, {"HasCloseButton", true},
-                                      {"HasMaximizeButton", false}, {"HasMinimizeButton", true},
-                                      {"HasFullScreenButton", false}, {"HasTitleBar", true}, {"Resizeable", false},
-                                      {"FullScreen", false}, {"DefaultLocation", 2}, {"Visible", false},
-                                      {"HasBackgroundColor", false}});
+        ApplyDesignSettings(&window,
+                            {{"Width", 980},
+                             {"Height", 778},
+                             {"MinimumWidth", 820},
+                             {"MinimumHeight", 480},
+                             {"MaximumWidth", 32000},
+                             {"MaximumHeight", 32000},
+                             {"Type", 0},
+                             {"Title", "Quillora"},
+                             {"HasCloseButton", true},
+                             {"HasMaximizeButton", false},
+                             {"HasMinimizeButton", true},
+                             {"HasFullScreenButton", false},
+                             {"HasTitleBar", true},
+                             {"Resizeable", false},
+                             {"FullScreen", false},
+                             {"DefaultLocation", 2},
+                             {"Visible", false},
+                             {"HasBackgroundColor", false}});
         QCOMPARE(window.ContentSize(), QSize(980, 778));
         QCOMPARE(window.MinimumContentSize(), QSize(820, 480));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quillora"));
@@ -342,8 +378,9 @@ private slots:
     void plainObjectGetsItsProperties()
     {
         Client client;
-        ApplyDesignSettings(&client, {{"FollowRedirects", false}, {"APIKey", "key"}, {"MaxTokens", qint64(1024)},
-                                      {"Temperature", 0.8}});
+        ApplyDesignSettings(
+            &client,
+            {{"FollowRedirects", false}, {"APIKey", "key"}, {"MaxTokens", qint64(1024)}, {"Temperature", 0.8}});
         QCOMPARE(client.apiKey, QStringLiteral("key"));
         QCOMPARE(client.maxTokens, 1024);
         QCOMPARE(client.temperature, 0.8);

@@ -20,13 +20,22 @@ QColor Rgb(quint32 value)
 // so a wrong choice shows.
 DesignSettings ButtonLook(bool hasHoverColor)
 {
-    return {{"Caption", "Quick build hashtags + tags"}, {"HasBorder", true}, {"HasHoverColor", hasHoverColor},
-            {"Bold", true}, {"FontSize", 12},
-            {"ButtonColor", Rgb(0xD9FFFF)}, {"DisabledButtonColor", Rgb(0xB0B0B0)},
-            {"ButtonDownColor", Rgb(0x99CCCC)}, {"TextColor", Rgb(0x000000)},
-            {"DisabledTextColor", Rgb(0xE0E0E0)}, {"ButtonHoverColor", Rgb(0xAAEEEE)},
-            {"BorderColor", Rgb(0x0000FF)}, {"DisabledBorderColor", Rgb(0x000000)},
-            {"SeparateDarkModeStyle", false}, {"DMButtonColor", Rgb(0xF26B3A)}, {"ArcSize", 8.0}};
+    return {{"Caption", "Quick build hashtags + tags"},
+            {"HasBorder", true},
+            {"HasHoverColor", hasHoverColor},
+            {"Bold", true},
+            {"FontSize", 12},
+            {"ButtonColor", Rgb(0xD9FFFF)},
+            {"DisabledButtonColor", Rgb(0xB0B0B0)},
+            {"ButtonDownColor", Rgb(0x99CCCC)},
+            {"TextColor", Rgb(0x000000)},
+            {"DisabledTextColor", Rgb(0xE0E0E0)},
+            {"ButtonHoverColor", Rgb(0xAAEEEE)},
+            {"BorderColor", Rgb(0x0000FF)},
+            {"DisabledBorderColor", Rgb(0x000000)},
+            {"SeparateDarkModeStyle", false},
+            {"DMButtonColor", Rgb(0xF26B3A)},
+            {"ArcSize", 8.0}};
 }
 
 } // namespace
@@ -112,8 +121,9 @@ private slots:
         DesktopWindow *window = new DesktopWindow();
         auto *field = window->CreateControl<DesktopTextField>(QStringLiteral("txtTitle"));
         auto *button = window->CreateControl<DesktopCustomButton>(QStringLiteral("btnCopyTikTok"));
-        ApplyDesignSettings(button, {{"Left", 10}, {"Top", 40}, {"Width", 70}, {"Height", 22}, {"TabStop", true},
-                                     {"AcceptFocus", false}});
+        ApplyDesignSettings(
+            button,
+            {{"Left", 10}, {"Top", 40}, {"Width", 70}, {"Height", 22}, {"TabStop", true}, {"AcceptFocus", false}});
         window->OrderTabFocus();
         window->Show();
         QVERIFY(QTest::qWaitForWindowActive(window));

@@ -61,7 +61,8 @@ void TestDesktopTextArea::givesTextBackAsPlainTextAreaTextSays_data()
     QTest::addColumn<QString>("text");
     QTest::addRow("plain") << QStringLiteral("#a #b\n\nhook");
     QTest::addRow("no-break space") << QStringLiteral("#a") + QChar(QChar::Nbsp) + QStringLiteral("b");
-    QTest::addRow("paragraph separator") << QStringLiteral("hook") + QChar(QChar::ParagraphSeparator) + QStringLiteral("#a");
+    QTest::addRow("paragraph separator") << QStringLiteral("hook") + QChar(QChar::ParagraphSeparator)
+            + QStringLiteral("#a");
     QTest::addRow("line separator") << QStringLiteral("hook") + QChar(QChar::LineSeparator) + QStringLiteral("#a");
     QTest::addRow("frame marks") << QStringLiteral("a") + QChar(0xFDD0) + QStringLiteral("b") + QChar(0xFDD1);
 }

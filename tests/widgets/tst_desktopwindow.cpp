@@ -49,7 +49,7 @@ private:
 DesignSettings Place(const QRect &rect, bool left, bool top, bool right, bool bottom)
 {
     return {{"Left", rect.x()}, {"Top", rect.y()}, {"Width", rect.width()}, {"Height", rect.height()},
-            {"LockLeft", left}, {"LockTop", top}, {"LockRight", right}, {"LockBottom", bottom}};
+            {"LockLeft", left}, {"LockTop", top},  {"LockRight", right},    {"LockBottom", bottom}};
 }
 
 } // namespace
@@ -88,7 +88,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((window->geometry().center() - screenCentre).manhattanLength() <= 40,
-                 qPrintable(QStringLiteral("window centre %1,%2").arg(window->geometry().center().x())
+                 qPrintable(QStringLiteral("window centre %1,%2")
+                                .arg(window->geometry().center().x())
                                 .arg(window->geometry().center().y())));
         window->Close();
     }
@@ -162,7 +163,12 @@ private slots:
         auto *window = new DesktopWindow();
         ApplyDesignSettings(window, {{"Width", 400}, {"Height", 300}});
         // Created in another order than their TabIndex.
-        struct Row { const char *name; int tabIndex; bool tabStop; };
+        struct Row
+        {
+            const char *name;
+            int tabIndex;
+            bool tabStop;
+        };
         const Row rows[] = {{"txtC", 2, true}, {"txtA", 0, true}, {"txtSkip", 1, false}, {"txtD", 3, true}};
         for (const Row &row : rows) {
             auto *field = window->CreateControl<DesktopTextField>(QString::fromLatin1(row.name));
@@ -220,14 +226,17 @@ private slots:
         auto *bar = new DesktopMenuBar();
         QMenu *help = bar->AddMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
         auto *about = bar->AddItem(help, new DesktopMenuItem(QStringLiteral("HelpAbout"), QStringLiteral("About")));
-        auto *guide = bar->AddItem(help, new DesktopMenuItem(QStringLiteral("HelpUserDocumentation"),
-                                                             QStringLiteral("User Guide")));
+        auto *guide = bar->AddItem(
+            help, new DesktopMenuItem(QStringLiteral("HelpUserDocumentation"), QStringLiteral("User Guide")));
         int standardRuns = 0;
         guide->SetStandardAction([&] { ++standardRuns; });
         window->SetMenuBar(bar);
 
         int aboutRuns = 0;
-        window->AddMenuHandler(QStringLiteral("HelpAbout"), [&] { ++aboutRuns; return true; });
+        window->AddMenuHandler(QStringLiteral("HelpAbout"), [&] {
+            ++aboutRuns;
+            return true;
+        });
         // A handler that declines leaves the command to the item's standard action.
         window->AddMenuHandler(QStringLiteral("HelpUserDocumentation"), [] { return false; });
 

@@ -64,7 +64,10 @@ private slots:
         DesktopLabel label;
         label.resize(200, 20);
         QPoint labelPress;
-        label.SetMouseDownHandler([&](DesktopLabel *, int x, int y) { labelPress = QPoint(x, y); return true; });
+        label.SetMouseDownHandler([&](DesktopLabel *, int x, int y) {
+            labelPress = QPoint(x, y);
+            return true;
+        });
         QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(12, 7));
         QCOMPARE(labelPress, QPoint(12, 7));
 
@@ -75,7 +78,10 @@ private slots:
         viewer.SetImage(picture);
         QCOMPARE(viewer.Image().size(), QSize(40, 20));
         QPoint viewerPress;
-        viewer.SetMouseDownHandler([&](DesktopImageViewer *, int x, int y) { viewerPress = QPoint(x, y); return true; });
+        viewer.SetMouseDownHandler([&](DesktopImageViewer *, int x, int y) {
+            viewerPress = QPoint(x, y);
+            return true;
+        });
         QTest::mouseClick(&viewer, Qt::LeftButton, {}, QPoint(150, 90));
         QCOMPARE(viewerPress, QPoint(150, 90));
 

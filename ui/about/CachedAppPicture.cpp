@@ -4,8 +4,7 @@
 
 CachedAppPicture::CachedAppPicture(const QString &folder, const QString &fileName)
     : mPath(QDir(folder).filePath(fileName))
-{
-}
+{ }
 
 QPixmap CachedAppPicture::Picture()
 {

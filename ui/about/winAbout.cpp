@@ -1,17 +1,17 @@
 #include "ui/about/winAbout.h"
 
 #include "app/App.h"
+#include "app/MakerInfo.h"
+#include "app/ProgramName.h"
 #include "desktop/widgets/DesignBuilders.h"
 #include "desktop/widgets/DesktopButton.h"
 #include "desktop/widgets/DesktopImageViewer.h"
 #include "desktop/widgets/DesktopLabel.h"
+#include "desktop/widgets/ImplicitWindow.h"
 #include "desktop/widgets/ShowURL.h"
 #include "ui/about/AboutTexts.h"
 #include "ui/about/DonatePayPal.h"
-#include "desktop/widgets/ImplicitWindow.h"
-#include "app/MakerInfo.h"
 #include "ui/about/PictureFit.h"
-#include "app/ProgramName.h"
 #include "ui/license/winLicense.h"
 
 #include <QMetaMethod>
@@ -45,8 +45,7 @@ bool RuntimeIsEventHandled(const QObject *object, const char *className, const Q
     return false;
 }
 
-template <class T>
-T *Required(T *control, const char *name)
+template<class T> T *Required(T *control, const char *name)
 {
     if (!control)
         throw std::logic_error(std::string("the About window has no control ") + name);

@@ -13,7 +13,8 @@ QStringList LicenseAgreementLines(const QString &programName)
         QStringLiteral("Software Title: ") + programName,
         QStringLiteral("Author: ") + QString::fromUtf8(MakerInfo::AuthorName),
         QString(),
-        QStringLiteral("This program is donationware: it is free to use, and a donation is welcome but never required."),
+        QStringLiteral(
+            "This program is donationware: it is free to use, and a donation is welcome but never required."),
         QString(),
         QString::fromUtf8("\U0001F4A1 If it saves you time, a small donation keeps it growing."),
         QString(),
@@ -24,7 +25,8 @@ QStringList LicenseAgreementLines(const QString &programName)
         QStringLiteral(" - You may not remove or change this agreement or the author's notices."),
         QString(),
         QString::fromUtf8("\u26A0\uFE0F Disclaimer"),
-        QStringLiteral("The program is provided \"as-is\", without warranty of any kind; the author is not liable for any loss or damage arising from its use."),
+        QStringLiteral("The program is provided \"as-is\", without warranty of any kind; the author is not liable for "
+                       "any loss or damage arising from its use."),
         QString(),
         QString::fromUtf8("\U0001F4AC Contact"),
         QStringLiteral("Questions, ideas and bug reports are welcome:"),

@@ -1,10 +1,10 @@
 #include "ui/license/winLicense.h"
 
+#include "app/ProgramName.h"
 #include "desktop/widgets/DesignBuilders.h"
 #include "desktop/widgets/DesktopBevelButton.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/ImplicitWindow.h"
-#include "app/ProgramName.h"
 #include "ui/license/LicenseAgreementText.h"
 
 #include <stdexcept>

@@ -72,12 +72,12 @@ public:
     DesktopCustomButton *btnSaveToFile() const;
 
     // State. Public so the generators' window code and tests can read it.
-    int mAIRetryCount = 0;          // automatic retries of the current AI generation, 0 to ai::MaxRetries
-    bool mAwaitingAI = false;       // an AI reply is outstanding
-    QString mCachedGroqKey;         // the API key in use; blank until one is found
-    bool mIsBusy = false;           // the flag last given to SetBusyState
-    QString mSelectedVideoType;     // label of the chosen content type
-    QString mVideoTypeKey;          // key of the chosen content type
+    int mAIRetryCount = 0;      // automatic retries of the current AI generation, 0 to ai::MaxRetries
+    bool mAwaitingAI = false;   // an AI reply is outstanding
+    QString mCachedGroqKey;     // the API key in use; blank until one is found
+    bool mIsBusy = false;       // the flag last given to SetBusyState
+    QString mSelectedVideoType; // label of the chosen content type
+    QString mVideoTypeKey;      // key of the chosen content type
 
     // Enables or disables both generate buttons and writes the status line; a blank
     // message shows "Working..." or "Ready".

@@ -1,11 +1,11 @@
 #include "ui/mainwindow/winMain.h"
 
-#include "desktop/widgets/DesktopMenuBar.h" // App.h uses it inline
 #include "app/App.h"
 #include "app/FileTypeGroup1.h"
 #include "desktop/files/IOException.h"
 #include "desktop/files/TextOutputStream.h"
 #include "desktop/widgets/Clipboard.h"
+#include "desktop/widgets/DesktopMenuBar.h" // App.h uses it inline
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
 #include "desktop/widgets/MessageBox.h"
@@ -43,8 +43,8 @@ void winMain::btnSaveToFile_Pressed(DesktopCustomButton *)
 
 void winMain::SaveTagsFile(const FolderItem &file)
 {
-    const QString text =
-        TagsFile::Text(txtTitle()->text(), txtTikTokHashtags()->toPlainText(), txtYouTubeTags()->toPlainText());
+    const QString text
+        = TagsFile::Text(txtTitle()->text(), txtTikTokHashtags()->toPlainText(), txtYouTubeTags()->toPlainText());
     try {
         // The stream writes to a temporary file and replaces the target only on Close,
         // so a failure leaves an existing file whole.

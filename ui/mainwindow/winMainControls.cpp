@@ -59,7 +59,8 @@ void winMain::_CreateControls0()
     ApplyDesignSettings(client, winMainDesign::Groq(mCachedGroqKey));
     connect(client, &GroqAPI::ResponseReceived, this, &winMain::Groq_ResponseReceived);
     connect(client, &GroqAPI::ErrorReceived, this, &winMain::Groq_ErrorReceived);
-    connect(client, &URLConnection::Error, this, [this, client](const QString &message) { Groq_Error(client, message); });
+    connect(client, &URLConnection::Error, this,
+            [this, client](const QString &message) { Groq_Error(client, message); });
 
     CreateLabel(QStringLiteral("lblHeading"), 0x000000, winMainDesign::lblHeading());
     CreateLabel(QStringLiteral("lblSubheading"), 0x555555, winMainDesign::lblSubheading());
@@ -71,8 +72,8 @@ void winMain::_CreateControls0()
             [this, popup](int row) { popupVideoType_SelectionChanged(popup, row); });
 
     CreateLabel(QStringLiteral("lblDescription"), 0x000000, winMainDesign::lblDescription());
-    DesktopTextArea *description =
-        CreateTextArea(QStringLiteral("txtDescription"), 0xFFFFFF, 0x555555, winMainDesign::txtDescription());
+    DesktopTextArea *description
+        = CreateTextArea(QStringLiteral("txtDescription"), 0xFFFFFF, 0x555555, winMainDesign::txtDescription());
     description->SetMouseDownHandler(
         [this](DesktopTextArea *sender, int x, int y) { return txtDescription_MouseDown(sender, x, y); });
 
@@ -92,8 +93,8 @@ void winMain::_CreateControls0()
     CreateTextArea(QStringLiteral("txtYouTubeTags"), 0xFFFFFF, 0x000000, winMainDesign::txtYouTubeTags());
     CreateLabel(QStringLiteral("lblStatus"), 0x3A6B2B, winMainDesign::lblStatus());
 
-    DesktopTextArea *keywords =
-        CreateTextArea(QStringLiteral("txtKeywords"), 0xFFFFFF, 0x555555, winMainDesign::txtKeywords());
+    DesktopTextArea *keywords
+        = CreateTextArea(QStringLiteral("txtKeywords"), 0xFFFFFF, 0x555555, winMainDesign::txtKeywords());
     keywords->SetMouseDownHandler(
         [this](DesktopTextArea *sender, int x, int y) { return txtKeywords_MouseDown(sender, x, y); });
 
@@ -101,15 +102,18 @@ void winMain::_CreateControls0()
     CreateTextField(QStringLiteral("txtGenres"), 0xFFFFFF, 0x000000, winMainDesign::txtGenres());
     CreateLabel(QStringLiteral("lblGenre"), 0x000000, winMainDesign::lblGenre());
 
-    CreateCustomButton(QStringLiteral("btnCopyTikTok"), winMainDesign::btnCopyTikTok(), &winMain::btnCopyTikTok_Pressed);
+    CreateCustomButton(QStringLiteral("btnCopyTikTok"), winMainDesign::btnCopyTikTok(),
+                       &winMain::btnCopyTikTok_Pressed);
     CreateCustomButton(QStringLiteral("btnCopyYouTube"), winMainDesign::btnCopyYouTube(),
                        &winMain::btnCopyYouTube_Pressed);
-    CreateCustomButton(QStringLiteral("btnGenerateAI"), winMainDesign::btnGenerateAI(), &winMain::btnGenerateAI_Pressed);
+    CreateCustomButton(QStringLiteral("btnGenerateAI"), winMainDesign::btnGenerateAI(),
+                       &winMain::btnGenerateAI_Pressed);
     CreateCustomButton(QStringLiteral("btnGenerateQuick"), winMainDesign::btnGenerateQuick(),
                        &winMain::btnGenerateQuick_Pressed);
 }
 
 void winMain::_CreateControls1()
 {
-    CreateCustomButton(QStringLiteral("btnSaveToFile"), winMainDesign::btnSaveToFile(), &winMain::btnSaveToFile_Pressed);
+    CreateCustomButton(QStringLiteral("btnSaveToFile"), winMainDesign::btnSaveToFile(),
+                       &winMain::btnSaveToFile_Pressed);
 }

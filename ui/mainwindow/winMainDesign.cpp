@@ -17,7 +17,8 @@ QColor Rgb(QRgb rgb)
 
 // The colours in which the buttons differ: the face in its normal, pressed,
 // focused and hovered states, and the split line and border.
-struct ButtonTint {
+struct ButtonTint
+{
     QRgb face;
     QRgb line;
 };
@@ -25,8 +26,8 @@ struct ButtonTint {
 constexpr ButtonTint kCyanButton = {0xD9FFFF, 0x0000FF};
 constexpr ButtonTint kGreenButton = {0xD9FFD9, 0x008000};
 
-Settings CustomButton(const QString &name, const Frame &frame, qint64 tabIndex, const QString &caption,
-                      double fontSize, const ButtonTint &tint = kCyanButton)
+Settings CustomButton(const QString &name, const Frame &frame, qint64 tabIndex, const QString &caption, double fontSize,
+                      const ButtonTint &tint = kCyanButton)
 {
     QColor transparentWhite = Rgb(0xFFFFFF);
     transparentWhite.setAlpha(0);
@@ -227,8 +228,8 @@ Settings txtAudience()
 
 Settings txtCallToAction()
 {
-    return TextField("txtCallToAction", {20, 588, 430, 26, Left | Top}, 13, "Subscribe, pre-save, share...",
-                     Font(14), AllowFocusRing);
+    return TextField("txtCallToAction", {20, 588, 430, 26, Left | Top}, 13, "Subscribe, pre-save, share...", Font(14),
+                     AllowFocusRing);
 }
 
 Settings chkIncludeHooks()

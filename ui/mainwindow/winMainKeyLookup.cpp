@@ -1,10 +1,10 @@
 #include "ui/mainwindow/winMain.h"
 
-#include "desktop/widgets/DesktopMenuBar.h" // App.h uses it inline
 #include "app/App.h"
 #include "chatclient/GroqAPI.h"
 #include "desktop/files/IOException.h"
 #include "desktop/files/TextInputStream.h"
+#include "desktop/widgets/DesktopMenuBar.h" // App.h uses it inline
 #include "ui/mainwindow/GroqKeyFile.h"
 
 // Once a key is found it stays for the rest of the run; until then every call looks

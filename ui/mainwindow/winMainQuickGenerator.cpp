@@ -11,7 +11,6 @@
 #include "generator/QuickTags.h"
 #include "ui/mainwindow/winMainDesign.h"
 
-
 void winMain::btnGenerateQuick_Pressed(DesktopCustomButton *)
 {
     ClearPlaceholder(txtDescription(), winMainDesign::DescriptionPlaceholder());
@@ -32,6 +31,5 @@ void winMain::GenerateQuickTags()
     const QuickTags tags = BuildQuickTags(fields, SelectedVideoType(), SelectedVideoTypeKey());
     txtTikTokHashtags()->setPlainText(tags.tikTokHashtags);
     txtYouTubeTags()->setPlainText(tags.youTubeTags);
-    SetBusyState(false, QStringLiteral("Quick tags built ")
-                            + DateTime::Now().SQLDateTime());
+    SetBusyState(false, QStringLiteral("Quick tags built ") + DateTime::Now().SQLDateTime());
 }
