@@ -27,7 +27,8 @@ inline bool IsWordSeparator(QChar c)
 // Calls visit with each word of the text, in text order, until it returns
 // false; returns false when visit stopped early. A word is a run of
 // non-separator characters, untrimmed.
-template<typename Visit> bool ForEachWord(QStringView text, Visit &&visit)
+template<typename Visit>
+bool ForEachWord(QStringView text, Visit &&visit)
 {
     const qsizetype size = text.size();
     qsizetype start = 0;

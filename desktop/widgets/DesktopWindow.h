@@ -39,7 +39,8 @@ public:
 
     // Makes a new T, registers it under `name` and returns it. Widgets go into the content
     // area; other objects (a network client, say) become children of the window.
-    template<class T> T *CreateControl(const QString &name)
+    template<class T>
+    T *CreateControl(const QString &name)
     {
         T *object = new T();
         AddControl(object, name);
@@ -50,7 +51,11 @@ public:
     // The object registered under `name`, or nullptr.
     QObject *ControlByName(const QString &name) const;
     // The object registered under `name` as a T, or nullptr when there is none or it is no T.
-    template<class T> T *ObjectNamed(const QString &name) const { return dynamic_cast<T *>(ControlByName(name)); }
+    template<class T>
+    T *ObjectNamed(const QString &name) const
+    {
+        return dynamic_cast<T *>(ControlByName(name));
+    }
     // Registered names in the order of registration.
     QStringList ControlNames() const { return mNames; }
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-template<class Edit> void RunOnTextEdit(EditCommand command, Edit *edit)
+template<class Edit>
+void RunOnTextEdit(EditCommand command, Edit *edit)
 {
     switch (command) {
     case EditCommand::Undo:

@@ -9,7 +9,8 @@
 // - DropOnClosing: until it starts closing, so a closed window is not found again even before
 //   Qt has deleted it, and the next call of the accessor builds a new one;
 // - KeepUntilDeleted: until it is gone, closing or not.
-template<class Window> class ImplicitWindow
+template<class Window>
+class ImplicitWindow
 {
 public:
     enum Release { DropOnClosing, KeepUntilDeleted };

@@ -50,7 +50,8 @@ private:
 };
 
 // Windows of a class that exist now (a closed one goes once Qt has deleted it).
-template<class Window> static QList<Window *> openWindows()
+template<class Window>
+static QList<Window *> openWindows()
 {
     QList<Window *> found;
     for (QWidget *widget : QApplication::topLevelWidgets()) {

@@ -45,7 +45,8 @@ bool RuntimeIsEventHandled(const QObject *object, const char *className, const Q
     return false;
 }
 
-template<class T> T *Required(T *control, const char *name)
+template<class T>
+T *Required(T *control, const char *name)
 {
     if (!control)
         throw std::logic_error(std::string("the About window has no control ") + name);
