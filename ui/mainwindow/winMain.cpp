@@ -121,58 +121,26 @@ bool winMain::txtKeywords_MouseDown(DesktopTextArea *, int, int)
 
 // Accessors: the object registered under the accessor's own name.
 
-GroqAPI *winMain::Groq() const
-{
-    return ObjectNamed<GroqAPI>(QStringLiteral("Groq"));
-}
-DesktopLabel *winMain::lblHeading() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblHeading"));
-}
-DesktopLabel *winMain::lblSubheading() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblSubheading"));
-}
-DesktopLabel *winMain::lblVideoType() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblVideoType"));
-}
+// clang-format off
+GroqAPI *winMain::Groq() const { return ObjectNamed<GroqAPI>(QStringLiteral("Groq")); }
+DesktopLabel *winMain::lblHeading() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblHeading")); }
+DesktopLabel *winMain::lblSubheading() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblSubheading")); }
+DesktopLabel *winMain::lblVideoType() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblVideoType")); }
 DesktopPopupMenu *winMain::popupVideoType() const
 {
     return ObjectNamed<DesktopPopupMenu>(QStringLiteral("popupVideoType"));
 }
-DesktopLabel *winMain::lblDescription() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblDescription"));
-}
+DesktopLabel *winMain::lblDescription() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblDescription")); }
 DesktopTextArea *winMain::txtDescription() const
 {
     return ObjectNamed<DesktopTextArea>(QStringLiteral("txtDescription"));
 }
-DesktopLabel *winMain::lblKeywords() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblKeywords"));
-}
-DesktopTextField *winMain::txtTitle() const
-{
-    return ObjectNamed<DesktopTextField>(QStringLiteral("txtTitle"));
-}
-DesktopLabel *winMain::lblMood() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblMood"));
-}
-DesktopTextField *winMain::txtMood() const
-{
-    return ObjectNamed<DesktopTextField>(QStringLiteral("txtMood"));
-}
-DesktopLabel *winMain::lblAudience() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblAudience"));
-}
-DesktopTextField *winMain::txtAudience() const
-{
-    return ObjectNamed<DesktopTextField>(QStringLiteral("txtAudience"));
-}
+DesktopLabel *winMain::lblKeywords() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblKeywords")); }
+DesktopTextField *winMain::txtTitle() const { return ObjectNamed<DesktopTextField>(QStringLiteral("txtTitle")); }
+DesktopLabel *winMain::lblMood() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblMood")); }
+DesktopTextField *winMain::txtMood() const { return ObjectNamed<DesktopTextField>(QStringLiteral("txtMood")); }
+DesktopLabel *winMain::lblAudience() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblAudience")); }
+DesktopTextField *winMain::txtAudience() const { return ObjectNamed<DesktopTextField>(QStringLiteral("txtAudience")); }
 DesktopLabel *winMain::lblCallToAction() const
 {
     return ObjectNamed<DesktopLabel>(QStringLiteral("lblCallToAction"));
@@ -189,42 +157,21 @@ DesktopCheckBox *winMain::chkBoostCommunity() const
 {
     return ObjectNamed<DesktopCheckBox>(QStringLiteral("chkBoostCommunity"));
 }
-DesktopLabel *winMain::lblTikTok() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblTikTok"));
-}
+DesktopLabel *winMain::lblTikTok() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblTikTok")); }
 DesktopTextArea *winMain::txtTikTokHashtags() const
 {
     return ObjectNamed<DesktopTextArea>(QStringLiteral("txtTikTokHashtags"));
 }
-DesktopLabel *winMain::lblYouTube() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblYouTube"));
-}
+DesktopLabel *winMain::lblYouTube() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblYouTube")); }
 DesktopTextArea *winMain::txtYouTubeTags() const
 {
     return ObjectNamed<DesktopTextArea>(QStringLiteral("txtYouTubeTags"));
 }
-DesktopLabel *winMain::lblStatus() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblStatus"));
-}
-DesktopTextArea *winMain::txtKeywords() const
-{
-    return ObjectNamed<DesktopTextArea>(QStringLiteral("txtKeywords"));
-}
-DesktopLabel *winMain::lbltitle() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lbltitle"));
-}
-DesktopTextField *winMain::txtGenres() const
-{
-    return ObjectNamed<DesktopTextField>(QStringLiteral("txtGenres"));
-}
-DesktopLabel *winMain::lblGenre() const
-{
-    return ObjectNamed<DesktopLabel>(QStringLiteral("lblGenre"));
-}
+DesktopLabel *winMain::lblStatus() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblStatus")); }
+DesktopTextArea *winMain::txtKeywords() const { return ObjectNamed<DesktopTextArea>(QStringLiteral("txtKeywords")); }
+DesktopLabel *winMain::lbltitle() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lbltitle")); }
+DesktopTextField *winMain::txtGenres() const { return ObjectNamed<DesktopTextField>(QStringLiteral("txtGenres")); }
+DesktopLabel *winMain::lblGenre() const { return ObjectNamed<DesktopLabel>(QStringLiteral("lblGenre")); }
 DesktopCustomButton *winMain::btnCopyTikTok() const
 {
     return ObjectNamed<DesktopCustomButton>(QStringLiteral("btnCopyTikTok"));
@@ -245,3 +192,4 @@ DesktopCustomButton *winMain::btnSaveToFile() const
 {
     return ObjectNamed<DesktopCustomButton>(QStringLiteral("btnSaveToFile"));
 }
+// clang-format on
