@@ -4,6 +4,35 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Asks the system to put the file's data on the disk, so a failure there is reported
+// before the old file is replaced; an empty text when that worked.
+QString SyncToDisk(int handle)
+{
+    while (::fsync(handle) != 0) {
+        if (errno != EINTR)
+            return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return QString();
+}
+#else
+QString SyncToDisk(int)
+{
+    return QString();
+}
+#endif
+
+} // namespace
+
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem &file)
 {
     if (file.IsEmpty())
@@ -14,7 +43,9 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem &fil
     if (file.Exists() && !QFileInfo(file.Path()).isFile())
         throw IOException(QStringLiteral("Could not create %1: it is not a regular file").arg(file.NativePath()));
     std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file));
-    if (!stream->mDevice.open(QIODevice::WriteOnly))
+    // Unbuffered, so every failed write shows at Write with the system's reason instead
+    // of being lost in a flush that QSaveFile::commit() does not check.
+    if (!stream->mDevice.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw IOException(
             QStringLiteral("Could not create %1: %2").arg(file.NativePath(), stream->mDevice.errorString()));
     return stream;
@@ -28,8 +59,8 @@ TextOutputStream::TextOutputStream(const FolderItem &file)
 TextOutputStream::~TextOutputStream()
 {
     // Not closed means not finished: drop the temporary file, keep the old one.
-    if (!mClosed && mDevice.isOpen())
-        mDevice.cancelWriting();
+    if (mDevice.isOpen())
+        Discard();
 }
 
 void TextOutputStream::Write(const QString &text)
@@ -37,8 +68,15 @@ void TextOutputStream::Write(const QString &text)
     if (mClosed)
         throw IOException(QStringLiteral("Could not write %1: the stream is closed").arg(mFile.NativePath()));
     const QByteArray bytes = text.toUtf8();
-    if (mDevice.write(bytes) != bytes.size())
-        throw IOException(QStringLiteral("Could not write %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
+    qint64 written = 0;
+    // A write that stops short (a full disk, a size limit) is tried again for the rest,
+    // which then fails with the system's reason.
+    while (written < bytes.size()) {
+        const qint64 result = mDevice.write(bytes.constData() + written, bytes.size() - written);
+        if (result <= 0)
+            Fail(mDevice.errorString());
+        written += result;
+    }
 }
 
 void TextOutputStream::Close()
@@ -46,6 +84,28 @@ void TextOutputStream::Close()
     if (mClosed)
         return;
     mClosed = true;
+    // Each step is checked here: QSaveFile::commit() renames even after some of them fail.
+    if (mDevice.error() != QFileDevice::NoError)
+        Fail(mDevice.errorString());
+    if (!mDevice.flush())
+        Fail(mDevice.errorString());
+    const QString syncError = SyncToDisk(mDevice.handle());
+    if (!syncError.isEmpty())
+        Fail(syncError);
     if (!mDevice.commit())
         throw IOException(QStringLiteral("Could not write %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
+}
+
+void TextOutputStream::Fail(const QString &reason)
+{
+    mClosed = true;
+    Discard();
+    throw IOException(QStringLiteral("Could not write %1: %2").arg(mFile.NativePath(), reason));
+}
+
+void TextOutputStream::Discard()
+{
+    // A cancelled commit removes the temporary file and leaves the target alone.
+    mDevice.cancelWriting();
+    mDevice.commit();
 }

@@ -8,8 +8,9 @@
 #include <memory>
 
 // Writes a UTF-8 text file safely: the text goes to a temporary file beside the target,
-// which Close() puts in the target's place in one step. A failed write, or a stream
-// destroyed without Close(), leaves an existing file as it was.
+// which Close() puts on the disk and then in the target's place in one step. A failed
+// write, sync or rename, or a stream destroyed without Close(), leaves an existing file
+// as it was and removes the temporary file.
 class TextOutputStream
 {
 public:
@@ -17,7 +18,8 @@ public:
     // the temporary file cannot be made (missing folder, a file where the folder should be, ...).
     static std::unique_ptr<TextOutputStream> Create(const FolderItem &file);
 
-    // Raises IOException when the text cannot be written or the stream is closed.
+    // Raises IOException, with the system's reason, when the text cannot be written or the
+    // stream is closed; after a failed write the stream is closed and the old file kept.
     void Write(const QString &text);
     // Commits the text to the file; raises IOException when that fails. Closing twice is harmless.
     void Close();
@@ -26,6 +28,8 @@ public:
 
 private:
     explicit TextOutputStream(const FolderItem &file);
+    [[noreturn]] void Fail(const QString &reason);
+    void Discard();
 
     FolderItem mFile;
     QSaveFile mDevice;

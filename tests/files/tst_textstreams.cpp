@@ -1,12 +1,10 @@
 #include "desktop/files/IOException.h"
 #include "desktop/files/TextInputStream.h"
 #include "desktop/files/TextOutputStream.h"
+#include "tests/support/FileSizeCap.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -22,29 +20,6 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
-
-// Caps the size of files this process writes, so a write past the cap fails as on a full disk.
-class FileSizeCap
-{
-public:
-    explicit FileSizeCap(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &mSaved);
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = mSaved;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap()
-    {
-        setrlimit(RLIMIT_FSIZE, &mSaved);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
-
-private:
-    rlimit mSaved{};
-    void (*mOldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -96,8 +71,16 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tags.txt")});
     }
 
+    void failedWriteLeavesTheOldFileWhole_data()
+    {
+        QTest::addColumn<int>("length");
+        // A short text sits in the stream's buffer until Close; a long one fails at Write.
+        QTest::addRow("fails at close") << 1000;
+        QTest::addRow("fails at write") << 64 * 1024;
+    }
     void failedWriteLeavesTheOldFileWhole()
     {
+        QFETCH(int, length);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tags.txt"));
         const QByteArray old = "title\n=====\n#old #tags\n";
@@ -105,14 +88,16 @@ private slots:
 
         bool raised = false;
         {
-            const FileSizeCap cap(1024);
+            const FileSizeCap cap(100);
             try {
                 auto out = TextOutputStream::Create(FolderItem(path));
-                out->Write(QString(64 * 1024, QLatin1Char('n')));
+                out->Write(QString(length, QLatin1Char('n')));
                 out->Close();
             } catch (const IOException &error) {
                 raised = true;
                 QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
+                // The system's reason reaches the message.
+                QVERIFY2(error.Message().contains(QStringLiteral("too large")), qPrintable(error.Message()));
             }
         }
         QVERIFY(raised);

@@ -14,6 +14,7 @@
 #include "desktop/widgets/SaveFileDialog.h"
 #include "desktop/widgets/ShowURL.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/FileSizeCap.h"
 #include "ui/mainwindow/TagsFile.h"
 #include "ui/mainwindow/winMain.h"
 
@@ -67,6 +68,7 @@ private slots:
     void saveReplacesExistingFile();
     void saveCancelledWritesNothing();
     void saveFailureKeepsOldFileAndTellsWhy();
+    void saveThatRunsOutOfRoomKeepsOldFileAndTellsWhy();
     void userGuideOpensFileBesideExecutable();
     void keyLookup_data();
     void keyLookup();
@@ -400,6 +402,36 @@ void TestWinMain::saveFailureKeepsOldFileAndTellsWhy()
     mWindow->SaveTagsFile(FolderItem(folder.filePath("missing/tags.txt")));
     QCOMPARE(mMessages.size(), 1);
     QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+}
+
+void TestWinMain::saveThatRunsOutOfRoomKeepsOldFileAndTellsWhy()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("out-tags.txt");
+    const QByteArray old = "Old title\n\n#Old #Tags\n";
+    WriteFile(path, old);
+    mSaveAnswer = FolderItem(path);
+    mWindow->txtTitle()->setText("New title");
+    mWindow->txtTikTokHashtags()->setPlainText("#New #Tags #That #Do #Not #Fit");
+
+    {
+        // Writes past 16 bytes fail, as they do on a full disk.
+        const FileSizeCap cap(16);
+        QTest::mouseClick(mWindow->btnSaveToFile(), Qt::LeftButton);
+    }
+
+    QCOMPARE(mMessages.size(), 1);
+    QVERIFY2(mMessages.first().startsWith("The tags file could not be saved: "), qPrintable(mMessages.first()));
+    QVERIFY2(mMessages.first().contains("File too large"), qPrintable(mMessages.first()));
+    QCOMPARE(ReadFile(path), QString::fromUtf8(old));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out-tags.txt"});
+
+    // Once there is room again, the same save goes through.
+    mMessages.clear();
+    QTest::mouseClick(mWindow->btnSaveToFile(), Qt::LeftButton);
+    QVERIFY(mMessages.isEmpty());
+    QCOMPARE(ReadFile(path), TagsFile::Text("New title", "#New #Tags #That #Do #Not #Fit", ""));
 }
 
 void TestWinMain::userGuideOpensFileBesideExecutable()
