@@ -27,7 +27,8 @@ public:
     FolderItem InitialFolder() const { return mInitialFolder; }
     void SetInitialFolder(const FolderItem &folder) { mInitialFolder = folder; }
 
-    // The chosen file, or std::nullopt when the user cancels.
+    // The chosen file, or std::nullopt when the user cancels. A name typed without an
+    // extension gets the filter's first one; replacing an existing file is confirmed.
     std::optional<FolderItem> ShowModal(QWidget *parent = nullptr) const;
 
     // Installs (or, with an empty handler, removes) the test handler.

@@ -59,6 +59,15 @@ void TestTagsFile::suggestedFileName_data()
                                                << "Quillora Tags.txt";
     QTest::addRow("only dots") << "..."
                                << "Quillora Tags.txt";
+    QTest::addRow("leading dots would hide the file") << " ...Ready For It?"
+                                                      << "Ready For It.txt";
+    // 244 bytes of name, the extension and a temporary file's ".XXXXXX" fill 255 bytes.
+    QTest::addRow("long Latin title") << QString(300, 'a') << QString(244, 'a') + ".txt";
+    QTest::addRow("long Japanese title, cut between characters")
+        << QString::fromUtf8("夜の歌").repeated(30) << QString::fromUtf8("夜の歌").repeated(27) + ".txt";
+    QTest::addRow("an emoji with its skin tone is kept or dropped whole")
+        << QString(240, 'a') + QString::fromUtf8("👍🏽 x") << QString(240, 'a') + ".txt";
+    QTest::addRow("cut leaves a trailing dot") << QString(243, 'a') + ". b" << QString(243, 'a') + ".txt";
 }
 
 void TestTagsFile::suggestedFileName()

@@ -66,10 +66,13 @@ private slots:
     void copyButtonsCopyWholeUntrimmedText();
     void saveWritesTagsFile();
     void saveReplacesExistingFile();
+    void saveUnderSuggestedName_data();
+    void saveUnderSuggestedName();
     void saveCancelledWritesNothing();
     void saveFailureKeepsOldFileAndTellsWhy();
     void saveThatRunsOutOfRoomKeepsOldFileAndTellsWhy();
     void userGuideOpensFileBesideExecutable();
+    void missingUserGuideIsReported();
     void keyLookup_data();
     void keyLookup();
     void keyLookupLooksAgainUntilFoundThenKeepsKey();
@@ -366,6 +369,36 @@ void TestWinMain::saveReplacesExistingFile()
     QVERIFY(mMessages.isEmpty());
 }
 
+void TestWinMain::saveUnderSuggestedName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addRow("long Japanese title") << QString::fromUtf8("夜の歌").repeated(30);
+    QTest::addRow("long Latin title") << QString(300, 'x');
+    QTest::addRow("leading dots") << "...Ready For It?";
+}
+
+void TestWinMain::saveUnderSuggestedName()
+{
+    QFETCH(QString, title);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = TagsFile::SuggestedFileName(title);
+    const QString path = folder.filePath(name);
+    mSaveAnswer = FolderItem(path);
+    mWindow->txtTitle()->setText(title);
+
+    // Saved new, then saved again over the first file.
+    for (const QString &tags : {"#First", "#Second"}) {
+        mWindow->txtTikTokHashtags()->setPlainText(tags);
+        QTest::mouseClick(mWindow->btnSaveToFile(), Qt::LeftButton);
+        QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join('\n')));
+        QCOMPARE(ReadFile(path), TagsFile::Text(title, tags, ""));
+    }
+    QCOMPARE(mSuggestedNames.last(), name);
+    // Listed as a plain, visible file.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
 void TestWinMain::saveCancelledWritesNothing()
 {
     QTemporaryDir folder;
@@ -446,6 +479,22 @@ void TestWinMain::userGuideOpensFileBesideExecutable()
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(guide)});
     // The build puts the guide there.
     QVERIFY(ReadFile(guide).contains("Groq Key.txt"));
+}
+
+void TestWinMain::missingUserGuideIsReported()
+{
+    const QString guide = QCoreApplication::applicationDirPath() + "/User.html";
+    const QString aside = guide + ".aside";
+    QVERIFY(QFile::rename(guide, aside));
+    const auto restore = qScopeGuard([&] { QFile::rename(aside, guide); });
+    QList<QUrl> opened;
+    SetShowURLHandler([&opened](const QUrl &url) { opened << url; });
+
+    QVERIFY(mWindow->MenuBar()->RunCommand("HelpUserDocumentation"));
+    SetShowURLHandler({});
+
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(mMessages, QStringList{"The user guide is missing. It was looked for here: " + guide});
 }
 
 void TestWinMain::keyLookup_data()

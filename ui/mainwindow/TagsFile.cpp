@@ -3,6 +3,7 @@
 #include "desktop/text/LineEndings.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -11,9 +12,11 @@ const QString kYouTubeHeading = QStringLiteral("YouTube - Choose 1 to 3 of them"
 const QString kFallbackBaseName = QStringLiteral("Quillora Tags");
 const QString kExtension = QStringLiteral(".txt");
 
-// Long enough for any sensible title, short enough to stay clear of the
-// file systems' 255-byte name limit once UTF-8 encoded.
-constexpr int kMaxBaseNameLength = 120;
+// File systems allow 255 bytes in a name; a save first writes a temporary file named
+// like the target plus 7 characters (".XXXXXX"), and the extension takes 4 more.
+constexpr int kMaxNameBytes = 255;
+constexpr int kTemporarySuffixBytes = 7;
+constexpr int kMaxBaseNameBytes = kMaxNameBytes - kTemporarySuffixBytes - 4;
 
 QString Underline(const QString &heading)
 {
@@ -27,6 +30,37 @@ bool IsAllowedInFileName(QChar c)
     if (c.unicode() < 0x20 || c.unicode() == 0x7F)
         return false;
     return !QStringLiteral("<>:\"/\\|?*").contains(c);
+}
+
+// The longest start of `name` that takes at most `maxBytes` in UTF-8, ending between
+// two user-visible characters.
+QString LeftUtf8Bytes(const QString &name, int maxBytes)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    qsizetype end = 0;
+    qsizetype bytes = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next != -1; next = graphemes.toNextBoundary()) {
+        bytes += QStringView(name).mid(end, next - end).toUtf8().size();
+        if (bytes > maxBytes)
+            break;
+        end = next;
+    }
+    return name.left(end);
+}
+
+// Leading dots would hide the file on Unix; Windows drops trailing ones silently,
+// which would change the name.
+QString WithoutOuterDotsAndBlanks(QString name)
+{
+    for (;;) {
+        name = name.trimmed();
+        if (name.startsWith(QLatin1Char('.')))
+            name.remove(0, 1);
+        else if (name.endsWith(QLatin1Char('.')))
+            name.chop(1);
+        else
+            return name;
+    }
 }
 
 } // namespace
@@ -58,14 +92,7 @@ QString SuggestedFileName(const QString &title)
         if (IsAllowedInFileName(c))
             name.append(c);
     }
-    name = name.left(kMaxBaseNameLength);
-    if (!name.isEmpty() && name.back().isHighSurrogate())
-        name.chop(1);
-    name = name.trimmed();
-    // Windows drops trailing dots silently, which would change the name.
-    while (name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    name = name.trimmed();
+    name = WithoutOuterDotsAndBlanks(LeftUtf8Bytes(WithoutOuterDotsAndBlanks(name), kMaxBaseNameBytes));
 
     if (name.isEmpty())
         name = kFallbackBaseName;

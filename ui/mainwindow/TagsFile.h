@@ -12,7 +12,8 @@ namespace TagsFile {
 QString Text(const QString &title, const QString &tikTokText, const QString &youTubeText);
 
 // The file name offered in the save dialog: the title without the characters a
-// file name may not hold, with ".txt"; a title that leaves nothing gives a fixed name.
+// file name may not hold and without dots at either end, with ".txt", short enough
+// in UTF-8 to be saved over; a title that leaves nothing gives a fixed name.
 QString SuggestedFileName(const QString &title);
 
 } // namespace TagsFile

@@ -110,7 +110,8 @@ public:
     // file as it was.
     void SaveTagsFile(const FolderItem &file);
 
-    // Help > User Guide: opens User.html from the executable's folder in the browser.
+    // Help > User Guide: opens User.html from the executable's folder in the browser; a
+    // message box says when it is missing or cannot be opened.
     bool _HelpUserDocumentation_Action();
     bool _HelpAbout_Action();
     bool _HelpLicenseAgreement_Action();

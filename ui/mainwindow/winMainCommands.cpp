@@ -59,6 +59,11 @@ void winMain::SaveTagsFile(const FolderItem &file)
 bool winMain::_HelpUserDocumentation_Action()
 {
     const FolderItem guide = App::ExecutableFile().Parent().Child(QStringLiteral("User.html"));
-    ShowURL(guide.URL());
+    if (!guide.Exists())
+        MessageBox::Show(QStringLiteral("The user guide is missing. It was looked for here: ") + guide.NativePath(),
+                         this);
+    else if (!ShowURL(guide.URL()))
+        MessageBox::Show(QStringLiteral("The user guide could not be opened in the web browser: ") + guide.NativePath(),
+                         this);
     return true;
 }
