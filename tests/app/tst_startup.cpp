@@ -2,7 +2,7 @@
 #include "app/FileTypeGroup1.h"
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
-#include "app/program/Program.h"
+#include "program/Program.h"
 #include "desktop/widgets/DesktopWindow.h"
 #include "tests/support/AppTestMain.h"
 #include "ui/mainwindow/winMain.h"

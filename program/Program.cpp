@@ -1,4 +1,4 @@
-#include "app/program/Program.h"
+#include "program/Program.h"
 
 #include "app/App.h"
 #include "app/Startup.h"
