@@ -388,7 +388,7 @@ void TestWinMain::saveUnderSuggestedName()
     mWindow->txtTitle()->setText(title);
 
     // Saved new, then saved again over the first file.
-    for (const QString &tags : {"#First", "#Second"}) {
+    for (const char *tags : {"#First", "#Second"}) {
         mWindow->txtTikTokHashtags()->setPlainText(tags);
         QTest::mouseClick(mWindow->btnSaveToFile(), Qt::LeftButton);
         QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join('\n')));
