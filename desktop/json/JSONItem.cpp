@@ -24,10 +24,24 @@ QString toQString(const std::string &utf8)
     return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
+// Short text is encoded on the stack.
+using Utf8Buffer = QVarLengthArray<char, 128>;
+
+// The one way names, strings and text become UTF-8, so that a name is stored
+// and looked up as the same bytes: a lone surrogate becomes U+FFFD (where
+// QString::toUtf8 would make it '?'). The view points into `buffer`.
+std::string_view encodeUtf8(const QString &text, Utf8Buffer &buffer)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    buffer.resize(encoder.requiredSpace(text.size()));
+    const char *end = encoder.appendToBuffer(buffer.data(), text);
+    return std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data()));
+}
+
 std::string toUtf8(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    Utf8Buffer buffer;
+    return std::string(encodeUtf8(text, buffer));
 }
 
 // The null every new or moved-from item starts as; never changed, as it is
@@ -93,11 +107,9 @@ const JSONItem::Json *JSONItem::Member(const QString &name) const
 {
     if (!mNode->is_object() || mNode->empty())
         return nullptr;
-    // Names are short: encode on the stack, not in a new string per lookup.
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QVarLengthArray<char, 128> key(encoder.requiredSpace(name.size()));
-    const std::string_view wanted(key.data(),
-                                  static_cast<size_t>(encoder.appendToBuffer(key.data(), name) - key.data()));
+    // Names are short: no new string per lookup.
+    Utf8Buffer buffer;
+    const std::string_view wanted = encodeUtf8(name, buffer);
     for (const auto &member : mNode->get_ref<const Json::object_t &>()) {
         if (member.first == wanted)
             return &member.second;
@@ -183,7 +195,8 @@ void JSONItem::Add(JSONItem &&item)
 {
     if (mNode->is_object())
         throw JSONException(QStringLiteral("A JSON object has no elements to add to"));
-    if (item.mRoot.use_count() != 1 || item.mNode->is_null()) {
+    // Added to itself, it goes in as the copying form puts it.
+    if (&item == this || item.mRoot.use_count() != 1 || item.mNode->is_null()) {
         Add(QVariant::fromValue(item));
         return;
     }

@@ -21,16 +21,51 @@ bool hasControlBreak(const QString &text)
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
 }
 
-// Errors of the connection itself, as opposed to an HTTP status the server sent.
-bool isTransportFailure(QNetworkReply::NetworkError error, bool hasStatus)
+// The error Qt reports for a reply with this HTTP status, none below 400.
+QNetworkReply::NetworkError errorOfStatus(int status)
+{
+    switch (status) {
+    case 400:
+    case 418:
+        return QNetworkReply::ProtocolInvalidOperationError;
+    case 401:
+        return QNetworkReply::AuthenticationRequiredError;
+    case 403:
+        return QNetworkReply::ContentAccessDenied;
+    case 404:
+        return QNetworkReply::ContentNotFoundError;
+    case 405:
+        return QNetworkReply::ContentOperationNotPermittedError;
+    case 407:
+        return QNetworkReply::ProxyAuthenticationRequiredError;
+    case 409:
+        return QNetworkReply::ContentConflictError;
+    case 410:
+        return QNetworkReply::ContentGoneError;
+    case 500:
+        return QNetworkReply::InternalServerError;
+    case 501:
+        return QNetworkReply::OperationNotImplementedError;
+    case 503:
+        return QNetworkReply::ServiceUnavailableError;
+    default:
+        if (status > 500)
+            return QNetworkReply::UnknownServerError;
+        return status >= 400 ? QNetworkReply::UnknownContentError : QNetworkReply::NoError;
+    }
+}
+
+// Errors of the connection or of the body, as opposed to the HTTP status the
+// server sent (status 0: none arrived). A body Qt cannot unpack comes with the
+// status the server sent, 200 too; only under a 4xx status Qt has no error of
+// its own for (429, say) does it look like that status and arrive empty.
+bool isTransportFailure(QNetworkReply::NetworkError error, int status)
 {
     if (error == QNetworkReply::NoError)
         return false;
     if (error < QNetworkReply::ContentAccessDenied) // network and proxy layers
         return true;
-    if (error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure)
-        return true;
-    return !hasStatus;
+    return error != errorOfStatus(status);
 }
 
 QString secondsText(std::chrono::milliseconds timeout)
@@ -128,6 +163,9 @@ void URLConnection::Send(const QString &method, const QString &url, std::chrono:
         throw std::runtime_error(QStringLiteral("Invalid URL \"%1\"").arg(url.simplified()).toStdString());
 
     QNetworkRequest request(target);
+    // Qt stops unpacking a compressed body that grows past this at a bomb's
+    // ratio and reports the reply as failed, so a bomb costs about the cap.
+    request.setDecompressedSafetyCheckThreshold(MaxBodyBytes);
     // HTTP/2 over TLS has a record of stalled transfers in this Qt; HTTP/1.1 is all the peers need.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -202,9 +240,10 @@ void URLConnection::OnFinished()
     QNetworkReply *reply = mReply;
     if (!mTooLarge && reply->isOpen())
         OnReadyRead();
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
+    const bool compressed = reply->hasRawHeader("Content-Encoding");
     const QString url = mUrl;
     const QByteArray body = std::exchange(mBody, QByteArray());
 
@@ -221,12 +260,17 @@ void URLConnection::OnFinished()
             mTimeout.count() > 0
                 ? QStringLiteral("Network time-out: no reply from %1 within %2 seconds").arg(url, secondsText(mTimeout))
                 : QStringLiteral("Network time-out: no reply from %1").arg(url));
-    } else if (isTransportFailure(error, statusAttribute.isValid())) {
-        if (error == QNetworkReply::RemoteHostClosedError && statusAttribute.isValid())
+    } else if (isTransportFailure(error, status)) {
+        if (error == QNetworkReply::RemoteHostClosedError && status != 0)
             emit Error(QStringLiteral("The reply from %1 was cut short: %2").arg(url, errorText));
+        else if (error == QNetworkReply::UnknownContentError && compressed)
+            // Qt says no more than "Decompression failed", for a damaged stream and a bomb alike.
+            emit Error(QStringLiteral("The compressed reply from %1 is damaged or unpacks to more than %2 KiB")
+                           .arg(url)
+                           .arg(MaxBodyBytes / 1024));
         else
             emit Error(errorText);
     } else {
-        emit ContentReceived(url, statusAttribute.toInt(), QString::fromUtf8(body));
+        emit ContentReceived(url, status, QString::fromUtf8(body));
     }
 }

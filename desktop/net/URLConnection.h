@@ -18,7 +18,10 @@ class QNetworkReply;
 // signals reports the outcome:
 //   ContentReceived - a complete reply arrived, whatever its HTTP status;
 //   Error           - no complete reply: connection refused, host not found,
-//                     time-out, TLS failure, reply cut short, reply too large.
+//                     time-out, TLS failure, reply cut short, reply too large,
+//                     compressed body that cannot be unpacked. Any error Qt
+//                     reports on a reply, other than the one its 4xx or 5xx
+//                     status stands for, makes it an Error.
 // Both fire after the request is finished, so a handler may call Send again.
 //
 // Requests go out over HTTP/1.1. With FollowRedirects false a 3xx reply is
@@ -34,11 +37,12 @@ public:
     explicit URLConnection(QObject *parent = nullptr);
     ~URLConnection() override;
 
-    // Bodies beyond this size are refused as a transport failure. A chat
-    // answer of at most 1024 tokens is a few kilobytes, some tens as escaped
-    // JSON, and so is a list of the service's models: the cap is twenty times
-    // that, yet a reply at the cap is still parsed and shown in both result
-    // areas within about half a second.
+    // Bodies beyond this size, compressed ones by their unpacked size, are
+    // refused as a transport failure. A chat answer of at most 1024 tokens is
+    // a few kilobytes, some tens as escaped JSON, and so is a list of the
+    // service's models: the cap is twenty times that, yet a reply at the cap
+    // is still parsed and shown in both result areas within about half a
+    // second.
     static constexpr qint64 MaxBodyBytes = 512 * 1024;
 
     bool FollowRedirects() const;

@@ -19,6 +19,7 @@ private slots:
     void stringsKeepALeadingByteOrderMark();
     void largeShapesKeepOrderAndCount();
     void namesCompareWithExactCase();
+    void namesWithALoneSurrogateAreFoundAgain();
     void indexOperations();
     void wrongShapeRaises();
     void copiesAreIndependent();
@@ -218,6 +219,25 @@ void TestJSONItem::namesCompareWithExactCase()
     QCOMPARE(array.Lookup("x", 5).toInt(), 5);
 }
 
+// A lone surrogate has no UTF-8 form: however it is replaced, a name stored with
+// one is found again by the same name.
+void TestJSONItem::namesWithALoneSurrogateAreFoundAgain()
+{
+    for (const QString &name : {QStringLiteral("tag") + QChar(0xD800), QChar(0xDC00) + QStringLiteral("tag"),
+                                QStringLiteral("a") + QChar(0xDC00) + QChar(0xD800) + QStringLiteral("b")}) {
+        JSONItem item;
+        item.SetValue(name, 1);
+        QVERIFY(item.HasName(name));
+        QCOMPARE(item.Value(name).toInt(), 1);
+        item.SetValue(name, 2);
+        QCOMPARE(item.Count(), 1); // replaced, not a second member
+        QCOMPARE(item.Lookup(name, 0).toInt(), 2);
+
+        const JSONItem parsed(QStringLiteral("{\"") + name + QStringLiteral("\":3}"));
+        QCOMPARE(parsed.Lookup(name, 0).toInt(), 3);
+    }
+}
+
 void TestJSONItem::indexOperations()
 {
     const JSONItem array(QStringLiteral(R"([{"role":"user"},[1],null,"s"])"));
@@ -298,6 +318,14 @@ void TestJSONItem::addingAnItemByMoveKeepsOthersIntact()
 
     JSONItem object(QStringLiteral("{}"));
     QVERIFY_THROWS_EXCEPTION(JSONException, object.Add(JSONItem(QStringLiteral("[]"))));
+
+    // An item added to itself goes in as the copying form puts it.
+    JSONItem self(QStringLiteral("[1,2]"));
+    self.Add(std::move(self));
+    JSONItem copied(QStringLiteral("[1,2]"));
+    copied.Add(QVariant::fromValue(copied));
+    QCOMPARE(self.ToString(), QStringLiteral("[1,2,[1,2]]"));
+    QCOMPARE(copied.ToString(), self.ToString());
 }
 
 void TestJSONItem::roundTripsTextAndNumbers()

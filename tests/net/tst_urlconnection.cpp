@@ -4,8 +4,36 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <zlib.h>
+
 #include <functional>
 #include <stdexcept>
+
+namespace {
+
+// `data` as a gzip stream, the form a server sends with "Content-Encoding: gzip".
+QByteArray gzip(const QByteArray &data)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        qFatal("gzip: deflateInit2 failed");
+    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))),
+                      Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&stream, Z_FINISH);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        qFatal("gzip: deflate failed");
+    packed.truncate(static_cast<qsizetype>(stream.total_out));
+    return packed;
+}
+
+const FakeHttpServer::Headers gzipped{{"Content-Encoding", "gzip"}};
+
+} // namespace
 
 class TestURLConnection : public QObject
 {
@@ -89,23 +117,32 @@ void TestURLConnection::contentGoesWithOneSendOnly()
 void TestURLConnection::everyStatusIsContent_data()
 {
     QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("compressed");
     for (int status : {200, 400, 401, 404, 429, 500, 503})
-        QTest::addRow("%d", status) << status;
+        QTest::addRow("%d", status) << status << false;
+    // Compressed too: for a 429 Qt reports the same error as for a body it cannot unpack.
+    for (int status : {200, 404, 429})
+        QTest::addRow("%d gzip", status) << status << true;
 }
 
 void TestURLConnection::everyStatusIsContent()
 {
     QFETCH(int, status);
+    QFETCH(bool, compressed);
     FakeHttpServer server;
     QVERIFY(server.listen());
-    server.enqueueReply(status, "{\"error\":{\"message\":\"m\"}}");
+    const QByteArray body = "{\"error\":{\"message\":\"m\"}}";
+    if (compressed)
+        server.enqueueReply(status, gzip(body), gzipped);
+    else
+        server.enqueueReply(status, body);
 
     URLConnection connection;
     QSignalSpy content(&connection, &URLConnection::ContentReceived);
     QSignalSpy errors(&connection, &URLConnection::Error);
     connection.Send("GET", server.baseUrl() + "/x", 5);
-    QTRY_COMPARE(content.count(), 1);
-    QCOMPARE(errors.count(), 0);
+    QTRY_COMPARE(content.count() + errors.count(), 1);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
     QCOMPARE(content.at(0).at(1).toInt(), status);
     QCOMPARE(content.at(0).at(2).toString(), QStringLiteral("{\"error\":{\"message\":\"m\"}}"));
 }
@@ -113,18 +150,23 @@ void TestURLConnection::everyStatusIsContent()
 void TestURLConnection::bodyAtTheCapArrives_data()
 {
     QTest::addColumn<bool>("chunked");
-    QTest::addRow("declared length") << false;
-    QTest::addRow("chunked") << true;
+    QTest::addColumn<bool>("compressed");
+    QTest::addRow("declared length") << false << false;
+    QTest::addRow("chunked") << true << false;
+    QTest::addRow("gzip, unpacked at the cap") << false << true;
 }
 
 void TestURLConnection::bodyAtTheCapArrives()
 {
     QFETCH(bool, chunked);
+    QFETCH(bool, compressed);
     FakeHttpServer server;
     QVERIFY(server.listen());
     const QByteArray body(URLConnection::MaxBodyBytes, 'x');
     if (chunked)
         server.enqueueReply(200, body, {{"Transfer-Encoding", "chunked"}});
+    else if (compressed)
+        server.enqueueReply(200, gzip(body), gzipped);
     else
         server.enqueueReply(200, body);
 
@@ -192,6 +234,21 @@ void TestURLConnection::transportFailures_data()
         server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'), {{"Transfer-Encoding", "chunked"}});
     }) << QStringLiteral("larger than 512 KiB")
                                              << 5000;
+    // About 50 KB that unpack to 50 MB; Qt gives up unpacking it.
+    QTest::addRow("gzip body unpacking far past the cap") << std::function<void(FakeHttpServer &)>(
+        [](FakeHttpServer &server) { server.enqueueReply(200, gzip(QByteArray(50'000'000, 'x')), gzipped); })
+                                                          << QStringLiteral("more than 512 KiB") << 5000;
+    QTest::addRow("gzip body unpacking just past the cap")
+        << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
+               server.enqueueReply(200, gzip(QByteArray(URLConnection::MaxBodyBytes + 1, 'x')), gzipped);
+           })
+        << QStringLiteral("512 KiB") << 5000;
+    QTest::addRow("error status, gzip body far past the cap") << std::function<void(FakeHttpServer &)>(
+        [](FakeHttpServer &server) { server.enqueueReply(404, gzip(QByteArray(50'000'000, 'x')), gzipped); })
+                                                              << QStringLiteral("more than 512 KiB") << 5000;
+    QTest::addRow("damaged gzip body") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
+        server.enqueueReply(200, "{\"object\":\"list\",\"data\":[]}", gzipped);
+    }) << QStringLiteral("damaged") << 5000;
 }
 
 void TestURLConnection::transportFailures()
@@ -211,7 +268,9 @@ void TestURLConnection::transportFailures()
     connection.Send("POST", url, std::chrono::milliseconds(timeoutMs));
     QCOMPARE(errors.count(), 0); // never inside the call
 
-    QTRY_COMPARE(errors.count(), 1);
+    QTRY_COMPARE(errors.count() + content.count(), 1);
+    QVERIFY2(content.isEmpty(),
+             qPrintable(QStringLiteral("delivered as content with status %1").arg(content.value(0).value(1).toInt())));
     const QString message = errors.at(0).at(0).toString();
     QVERIFY2(message.contains(messagePart, Qt::CaseInsensitive), qPrintable(message));
     QVERIFY(!message.contains("sk-secret-key"));

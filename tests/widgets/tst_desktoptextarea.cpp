@@ -65,6 +65,11 @@ void TestDesktopTextArea::givesTextBackAsPlainTextAreaTextSays_data()
             + QStringLiteral("#a");
     QTest::addRow("line separator") << QStringLiteral("hook") + QChar(QChar::LineSeparator) + QStringLiteral("#a");
     QTest::addRow("frame marks") << QStringLiteral("a") + QChar(0xFDD0) + QStringLiteral("b") + QChar(0xFDD1);
+    QTest::addRow("lone CR") << QStringLiteral("hook\r#a\r");
+    QTest::addRow("CR LF") << QStringLiteral("hook\r\n#a\r\n");
+    QTest::addRow("LF CR and CR CR LF") << QStringLiteral("a\n\rb\r\r\nc");
+    QTest::addRow("CR before separators") << QStringLiteral("a\r") + QChar(QChar::LineSeparator) + QStringLiteral("b\r")
+            + QChar(QChar::ParagraphSeparator) + QStringLiteral("c\r\n") + QChar(QChar::LineSeparator);
 }
 
 // The AI flow checks its blocks in the form PlainTextAreaText gives, so it must match the area.
