@@ -2,7 +2,35 @@
 
 #include "desktop/files/IOException.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+IOException NotARegularFile(const FolderItem &file)
+{
+    return IOException(QStringLiteral("Could not open %1: it is not a regular file").arg(file.NativePath()));
+}
+
+// UTF-16 when a byte-order mark says so, UTF-8 otherwise.
+QStringConverter::Encoding EncodingOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return QStringConverter::Utf8;
+}
+
+} // namespace
 
 std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem &file)
 {
@@ -11,9 +39,12 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem &file)
     std::unique_ptr<TextInputStream> stream(new TextInputStream(file));
     if (file.IsFolder())
         throw IOException(QStringLiteral("Could not open %1: it is a folder").arg(file.NativePath()));
-    if (!stream->mDevice.open(QIODevice::ReadOnly))
-        throw IOException(
-            QStringLiteral("Could not open %1: %2").arg(file.NativePath(), stream->mDevice.errorString()));
+    // Opening a FIFO waits for a writer, and a device may never end: only regular files,
+    // links followed, are read.
+    const QFileInfo info(file.Path());
+    if (info.exists() && !info.isFile())
+        throw NotARegularFile(file);
+    stream->OpenDevice();
     return stream;
 }
 
@@ -24,6 +55,31 @@ TextInputStream::TextInputStream(const FolderItem &file)
 
 TextInputStream::~TextInputStream() = default;
 
+void TextInputStream::OpenDevice()
+{
+#ifdef Q_OS_UNIX
+    // The file may have been swapped for a FIFO since it was checked: opened without
+    // blocking, it is checked again before anything is read.
+    const int fd = ::open(QFile::encodeName(mFile.Path()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw IOException(QStringLiteral("Could not open %1: %2")
+                              .arg(mFile.NativePath(), QString::fromLocal8Bit(std::strerror(errno))));
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw NotARegularFile(mFile);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!mDevice.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw IOException(QStringLiteral("Could not open %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
+    }
+#else
+    if (!mDevice.open(QIODevice::ReadOnly))
+        throw IOException(QStringLiteral("Could not open %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
+#endif
+}
+
 QString TextInputStream::ReadAll()
 {
     if (!mDevice.isOpen())
@@ -31,7 +87,8 @@ QString TextInputStream::ReadAll()
     const QByteArray bytes = mDevice.readAll();
     if (mDevice.error() != QFileDevice::NoError)
         throw IOException(QStringLiteral("Could not read %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // The decoder drops the byte-order mark.
+    QStringDecoder decoder(EncodingOf(bytes));
     return decoder(bytes);
 }
 

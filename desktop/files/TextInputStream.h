@@ -7,11 +7,14 @@
 
 #include <memory>
 
-// Reads a whole UTF-8 text file.
+// Reads a whole text file: UTF-16 (little or big endian) when it starts with that
+// byte-order mark, UTF-8 otherwise; a byte-order mark is not part of the text.
 class TextInputStream
 {
 public:
-    // Opens `file` for reading; raises IOException when it cannot.
+    // Opens `file` for reading; raises IOException when it cannot or when it is not a
+    // regular file (a folder, FIFO or device, also behind a link): such a file is never
+    // waited on.
     static std::unique_ptr<TextInputStream> Open(const FolderItem &file);
 
     // The rest of the file as text; raises IOException on a read error or when closed.
@@ -22,6 +25,7 @@ public:
 
 private:
     explicit TextInputStream(const FolderItem &file);
+    void OpenDevice();
 
     FolderItem mFile;
     QFile mDevice;

@@ -1,5 +1,14 @@
 #include "desktop/widgets/DesktopTextField.h"
 
+#include "desktop/text/SingleLineText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
 DesktopTextField::DesktopTextField(QWidget *parent)
     : QLineEdit(parent)
 { }
@@ -22,4 +31,107 @@ ColorGroup DesktopTextField::BackgroundColor() const
 void DesktopTextField::SetBackgroundColor(const ColorGroup &color)
 {
     SetPaletteColor(this, QPalette::Base, color);
+}
+
+void DesktopTextField::setText(const QString &text)
+{
+    QLineEdit::setText(SingleLineText(text));
+}
+
+void DesktopTextField::insert(const QString &text)
+{
+    QLineEdit::insert(SingleLineText(text));
+}
+
+void DesktopTextField::paste()
+{
+    if (!PasteAsOneLine(QGuiApplication::clipboard()->text()))
+        QLineEdit::paste();
+}
+
+void DesktopTextField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // Where Ctrl+Shift+Insert is a paste key (X11), it pastes the selection.
+        const bool selection
+            = event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (PasteAsOneLine(
+                QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard))) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DesktopTextField::mouseReleaseEvent(QMouseEvent *event)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection()) {
+        // As in Qt's own middle-click paste, the text goes in at the cursor, not over a selection.
+        deselect();
+        if (PasteAsOneLine(clipboard->text(QClipboard::Selection))) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void DesktopTextField::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    const QString oneLine = SingleLineText(dropped);
+    if (oneLine == dropped) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // Qt's drop, given the text as one line.
+    QMimeData data;
+    data.setText(oneLine);
+    QDropEvent drop(event->position(), event->possibleActions(), &data, event->buttons(), event->modifiers(),
+                    event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
+void DesktopTextField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // Qt's Paste item calls QLineEdit::paste, which keeps line breaks; it is known by
+    // Qt's own (translated) text, before the shortcut.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == pasteText) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, &DesktopTextField::paste);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// False, doing nothing, when `pasted` is one line already, so that Qt's own paste runs.
+bool DesktopTextField::PasteAsOneLine(const QString &pasted)
+{
+    const QString oneLine = SingleLineText(pasted);
+    if (oneLine == pasted)
+        return false;
+    EndUndoStep();
+    QLineEdit::insert(oneLine);
+    EndUndoStep();
+    return true;
+}
+
+// Qt's paste is an undo step of its own, apart from typing before and after it. Qt ends
+// a step whenever the cursor moves, and replacing a selection starts a new one.
+void DesktopTextField::EndUndoStep()
+{
+    if (hasSelectedText() || text().isEmpty())
+        return;
+    const int at = cursorPosition();
+    setCursorPosition(at > 0 ? at - 1 : at + 1);
+    setCursorPosition(at);
 }

@@ -5,6 +5,11 @@
 #include <QLineEdit>
 
 // A single-line text input; text(), placeholderText() (the hint) etc. are Qt's.
+//
+// It holds one line: line breaks that come in through setText, insert, a paste (keys,
+// context menu, the Edit menu, a middle click) or a drop become blanks, as
+// SingleLineText says. A multi-line paste is one undo step, like any paste. Calls made
+// through a QLineEdit pointer reach Qt's own setText, insert and paste.
 class DesktopTextField : public QLineEdit
 {
     Q_OBJECT
@@ -15,4 +20,19 @@ public:
     void SetTextColor(const ColorGroup &color);
     ColorGroup BackgroundColor() const;
     void SetBackgroundColor(const ColorGroup &color);
+
+public slots:
+    void setText(const QString &text);
+    void insert(const QString &text);
+    void paste();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool PasteAsOneLine(const QString &pasted);
+    void EndUndoStep();
 };

@@ -1,5 +1,7 @@
 #include "desktop/widgets/EditCommand.h"
 
+#include "desktop/widgets/DesktopTextField.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -48,7 +50,11 @@ bool RunEditCommand(EditCommand command, QWidget *target)
             line->copy();
             break;
         case EditCommand::Paste:
-            line->paste();
+            // A field's own paste keeps it on one line.
+            if (auto *field = qobject_cast<DesktopTextField *>(line))
+                field->paste();
+            else
+                line->paste();
             break;
         case EditCommand::SelectAll:
             line->selectAll();

@@ -1,10 +1,13 @@
 #include "desktop/files/IOException.h"
 #include "desktop/files/TextInputStream.h"
 #include "desktop/files/TextOutputStream.h"
+#include "tests/support/FifoHangGuard.h"
 #include "tests/support/FileSizeCap.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -130,6 +133,73 @@ private slots:
         // Replacing works by renaming over the target, which must not swap out a device.
         QVERIFY_THROWS_EXCEPTION(IOException, TextOutputStream::Create(FolderItem(QStringLiteral("/dev/null"))));
         QVERIFY(!QFileInfo(QStringLiteral("/dev/null")).isFile());
+    }
+
+    void openRefusesWhatIsNotAPlainFile_data()
+    {
+        QTest::addColumn<QString>("target"); // what the opened name leads to
+        QTest::addColumn<bool>("throughLink");
+        QTest::addRow("FIFO") << "fifo" << false;
+        QTest::addRow("link to a FIFO") << "fifo" << true;
+        QTest::addRow("link to /dev/zero") << "/dev/zero" << true;
+    }
+    void openRefusesWhatIsNotAPlainFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, throughLink);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString targetPath = target.startsWith(u'/') ? target : dir.filePath(target);
+        QString path = targetPath;
+        if (throughLink) {
+            path = dir.filePath(QStringLiteral("link.txt"));
+            QVERIFY(QFile::link(targetPath, path));
+        }
+
+        FifoHangGuard guard(fifo);
+        QString message;
+        try {
+            TextInputStream::Open(FolderItem(path));
+        } catch (const IOException &error) {
+            message = error.Message();
+        }
+        QVERIFY2(!guard.Finish(), "open() waited for a writer");
+        QCOMPARE(message,
+                 QStringLiteral("Could not open %1: it is not a regular file").arg(FolderItem(path).NativePath()));
+    }
+
+    void openFollowsALinkToAPlainFile()
+    {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath(QStringLiteral("key.txt")), "gsk_linked");
+        const QString link = dir.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("key.txt")), link));
+
+        auto in = TextInputStream::Open(FolderItem(link));
+        QCOMPARE(in->ReadAll(), QStringLiteral("gsk_linked"));
+    }
+
+    void readAllDecodesByTheByteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QStringLiteral("gsk_Key\r\nnote: café 🎵\n");
+        QTest::addRow("no mark: UTF-8") << text.toUtf8();
+        QTest::addRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::addRow("UTF-16LE mark") << QByteArray("\xFF\xFE")
+                + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(text));
+        QTest::addRow("UTF-16BE mark") << QByteArray("\xFE\xFF")
+                + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(text));
+    }
+    void readAllDecodesByTheByteOrderMark()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Groq Key.txt"));
+        WriteBytes(path, bytes);
+
+        auto in = TextInputStream::Open(FolderItem(path));
+        QCOMPARE(in->ReadAll(), QStringLiteral("gsk_Key\r\nnote: café 🎵\n"));
     }
 
     void closedStreamsRefuse()

@@ -3,6 +3,7 @@
 
 #include "chatclient/GroqAPI.h"
 #include "desktop/files/FolderItem.h"
+#include "desktop/text/LineEndings.h"
 #include "desktop/widgets/Clipboard.h"
 #include "desktop/widgets/DesktopCustomButton.h"
 #include "desktop/widgets/DesktopLabel.h"
@@ -14,6 +15,7 @@
 #include "desktop/widgets/SaveFileDialog.h"
 #include "desktop/widgets/ShowURL.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/FifoHangGuard.h"
 #include "tests/support/FileSizeCap.h"
 #include "ui/mainwindow/TagsFile.h"
 #include "ui/mainwindow/winMain.h"
@@ -21,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,6 +69,7 @@ private slots:
     void placeholderClick();
     void copyButtonsCopyWholeUntrimmedText();
     void saveWritesTagsFile();
+    void pastedMultiLineTitleKeepsTheTagsFileAtElevenLines();
     void saveReplacesExistingFile();
     void saveUnderSuggestedName_data();
     void saveUnderSuggestedName();
@@ -76,6 +81,7 @@ private slots:
     void keyLookup_data();
     void keyLookup();
     void keyLookupLooksAgainUntilFoundThenKeepsKey();
+    void keyFileThatIsAFifoBlocksNothing();
     void closingOrExitQuitsWithZero_data();
     void closingOrExitQuitsWithZero();
 
@@ -355,6 +361,32 @@ void TestWinMain::saveWritesTagsFile()
     QVERIFY(mMessages.isEmpty());
 }
 
+void TestWinMain::pastedMultiLineTitleKeepsTheTagsFileAtElevenLines()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("tags.txt");
+    mSaveAnswer = FolderItem(path);
+    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+
+    // Copied from a document or a spreadsheet cell, line breaks included.
+    Clipboard::SetText("Line one\r\nLine two\tTabbed\nthree\n");
+    mWindow->txtTitle()->setFocus();
+    QTest::keySequence(mWindow->txtTitle(), QKeySequence::Paste);
+    mWindow->txtTikTokHashtags()->setPlainText("#Lofi");
+    QTest::mouseClick(mWindow->btnSaveToFile(), Qt::LeftButton);
+
+    const QString title = "Line one Line two\tTabbed three ";
+    QCOMPARE(mWindow->txtTitle()->text(), title);
+    const QString saved = ReadFile(path);
+    QCOMPARE(saved, TagsFile::Text(title, "#Lofi", ""));
+    QCOMPARE(SplitLines(saved).size(), 11);
+    QCOMPARE(ReplaceLineEndings(saved, EndOfLine()), saved); // no mixed line endings
+    QCOMPARE(mSuggestedNames.size(), 1);
+    QVERIFY2(mSuggestedNames.first().startsWith("Line one Line two"), qPrintable(mSuggestedNames.first()));
+    QVERIFY(mMessages.isEmpty());
+}
+
 void TestWinMain::saveReplacesExistingFile()
 {
     QTemporaryDir folder;
@@ -553,6 +585,25 @@ void TestWinMain::keyLookup_data()
                                     << "temp" << QVariant(QByteArray("key\nnote")) << ""
                                     << ""
                                     << "";
+    // As saved by editors that write a byte-order mark, Windows Notepad's "Unicode" among them.
+    const auto withMark = [](const char *mark, QStringConverter::Encoding encoding) {
+        return QVariant(QByteArray(mark) + QByteArray(QStringEncoder(encoding)(u"my key:\r\ngsk_file\r\n")));
+    };
+    QTest::addRow("UTF-8 with mark") << ""
+                                     << ""
+                                     << "temp" << withMark("\xEF\xBB\xBF", QStringConverter::Utf8) << "gsk_file"
+                                     << "gsk_file"
+                                     << "gsk_file";
+    QTest::addRow("UTF-16LE with mark") << ""
+                                        << ""
+                                        << "temp" << withMark("\xFF\xFE", QStringConverter::Utf16LE) << "gsk_file"
+                                        << "gsk_file"
+                                        << "gsk_file";
+    QTest::addRow("UTF-16BE with mark") << ""
+                                        << ""
+                                        << "temp" << withMark("\xFE\xFF", QStringConverter::Utf16BE) << "gsk_file"
+                                        << "gsk_file"
+                                        << "gsk_file";
     QTest::addRow("unreadable key file") << ""
                                          << ""
                                          << "temp" << QVariant(QStringList{"dir"}) << ""
@@ -614,6 +665,26 @@ void TestWinMain::keyLookupLooksAgainUntilFoundThenKeepsKey()
     QVERIFY(QFile::remove(keyPath));
     QCOMPARE(mWindow->LoadGroqApiKey(), QString("gsk_first"));
     QCOMPARE(mWindow->Groq()->APIKey(), QString("gsk_first"));
+}
+
+void TestWinMain::keyFileThatIsAFifoBlocksNothing()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString keyPath = temp.filePath("Groq Key.txt");
+    QCOMPARE(mkfifo(QFile::encodeName(keyPath).constData(), 0600), 0);
+    winMain::SetKeyFileFolderForTesting(FolderItem(temp.path()));
+    FifoHangGuard guard(keyPath);
+
+    // Opening the window looks for the key, and so does every AI boost until one is found.
+    mWindow.reset();
+    mWindow = std::make_unique<winMain>();
+    mWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(mWindow->isVisible());
+    QCOMPARE(mWindow->LoadGroqApiKey(), QString());
+    QVERIFY2(!guard.Finish(), "the key lookup waited for a writer on the FIFO");
+    QVERIFY(mWindow->mCachedGroqKey.isEmpty());
+    QVERIFY(mWindow->Groq()->APIKey().isEmpty());
 }
 
 void TestWinMain::closingOrExitQuitsWithZero_data()
