@@ -47,7 +47,7 @@ void TestTagsFile::suggestedFileName_data()
                            << "Night Drive.txt";
     QTest::addRow("forbidden characters dropped") << "AC/DC: \"Live\" <1979>?*|\\"
                                                   << "ACDC Live 1979.txt";
-    QTest::addRow("control characters dropped") << QString("Tab\there\x01") << "Tabhere.txt";
+    QTest::addRow("tab as a blank, other control characters dropped") << QString("Tab\there\x01") << "Tab here.txt";
     QTest::addRow("surrounding blanks and trailing dots") << "  Intro...  "
                                                           << "Intro.txt";
     QTest::addRow("accents and emoji kept") << QString::fromUtf8("Café 🎵") << QString::fromUtf8("Café 🎵.txt");

@@ -382,8 +382,7 @@ void TestWinMain::pastedMultiLineTitleKeepsTheTagsFileAtElevenLines()
     QCOMPARE(saved, TagsFile::Text(title, "#Lofi", ""));
     QCOMPARE(SplitLines(saved).size(), 11);
     QCOMPARE(ReplaceLineEndings(saved, EndOfLine()), saved); // no mixed line endings
-    QCOMPARE(mSuggestedNames.size(), 1);
-    QVERIFY2(mSuggestedNames.first().startsWith("Line one Line two"), qPrintable(mSuggestedNames.first()));
+    QCOMPARE(mSuggestedNames, QStringList{"Line one Line two Tabbed three.txt"});
     QVERIFY(mMessages.isEmpty());
 }
 

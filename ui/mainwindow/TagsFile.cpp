@@ -89,7 +89,10 @@ QString SuggestedFileName(const QString &title)
 {
     QString name;
     for (const QChar c : title) {
-        if (IsAllowedInFileName(c))
+        // A tab parts words as a blank does; other control characters go.
+        if (c == QLatin1Char('\t'))
+            name.append(QLatin1Char(' '));
+        else if (IsAllowedInFileName(c))
             name.append(c);
     }
     name = WithoutOuterDotsAndBlanks(LeftUtf8Bytes(WithoutOuterDotsAndBlanks(name), kMaxBaseNameBytes));
