@@ -1,6 +1,7 @@
 // Times replies of hostile shapes through the path a real reply takes: the chat
 // client's parsing, then the answer's extraction, the two blocks and their
-// validation; and the two result areas taking one long unbroken run. Each shape
+// validation; and the two result areas taking one long unbroken run, or many runs
+// just short of the length where they stop wrapping at word boundaries. Each shape
 // is timed at 100 KB and 1 MB, to show that it grows linearly.
 #include "ai/AssistantAnswer.h"
 #include "ai/ResultBlocks.h"
@@ -135,6 +136,25 @@ int main(int argc, char **argv)
                 tiktok.setPlainText(run);
                 youtube.setPlainText(run);
                 QCoreApplication::processEvents(); // lays out again once the scroll bars show
+                window.grab();
+            },
+            5,
+            [&] {
+                tiktok.clear();
+                youtube.clear();
+                QCoreApplication::processEvents();
+            });
+    }
+    // Runs each as long as a run can be and still wrap at word boundaries, between spaces.
+    const QString longestWrappedAtWords(DesktopTextArea::LongestRunWrappedAtWords, QLatin1Char('x'));
+    for (const qsizetype size : {qsizetype(100) * 1024, qsizetype(1024) * 1024}) {
+        const QString runs = repeated(QString(), longestWrappedAtWords + u' ', QString(), size);
+        timeRuns(
+            out, "result areas, many runs ", size,
+            [&] {
+                tiktok.setPlainText(runs);
+                youtube.setPlainText(runs);
+                QCoreApplication::processEvents();
                 window.grab();
             },
             5,

@@ -1,26 +1,20 @@
 #include "desktop/widgets/DesktopTextArea.h"
 
+#include "desktop/text/UnbreakableRun.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 
 namespace {
 
-// Longer than any line the area can show, and short enough that laying it out
-// at word boundaries costs nothing worth noticing.
-constexpr int LongestRunWrappedAtWords = 1000;
-
 bool HasLongUnbrokenRun(const QTextDocument *document)
 {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.length() <= LongestRunWrappedAtWords)
-            continue;
-        int run = 0;
-        for (const QChar c : block.text()) {
-            run = c.isSpace() ? 0 : run + 1;
-            if (run > LongestRunWrappedAtWords)
-                return true;
-        }
+        if (block.length() > DesktopTextArea::LongestRunWrappedAtWords
+            && LongestUnbreakableRun(block.text()) > DesktopTextArea::LongestRunWrappedAtWords)
+            return true;
     }
     return false;
 }
@@ -30,16 +24,36 @@ bool HasLongUnbrokenRun(const QTextDocument *document)
 DesktopTextArea::DesktopTextArea(QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    // Qt lays out a run with no break opportunity in quadratic time when it wraps at
-    // word boundaries. Such a run can never wrap at a word boundary anyway, so while
-    // the text has one, lines break anywhere; the mode is chosen before the new
-    // text is laid out.
+    // Lines break at word boundaries, and inside a word only where it is wider than the
+    // line. Qt lays out a run that cannot break in time quadratic in its length that way,
+    // so while the text has a long one, lines break anywhere. Edits report the change
+    // before the text is laid out again, so the new text is laid out in its mode.
     connect(document(), &QTextDocument::contentsChange, this, [this] {
-        const QTextOption::WrapMode mode
-            = HasLongUnbrokenRun(document()) ? QTextOption::WrapAnywhere : QTextOption::WordWrap;
-        if (wordWrapMode() != mode)
-            setWordWrapMode(mode);
+        if (!mSettingText)
+            SetBreaksAnywhere(HasLongUnbrokenRun(document()));
     });
+}
+
+void DesktopTextArea::setPlainText(const QString &text)
+{
+    // Qt lays out new text once before it reports the change (when the old text had
+    // several lines), so a long run switches the mode first, and the cleared document in
+    // between must not switch it back. Switching the other way waits for the new text:
+    // the old text is laid out again when the mode changes.
+    if (LongestUnbreakableRun(text) > LongestRunWrappedAtWords)
+        SetBreaksAnywhere(true);
+    {
+        const QScopedValueRollback<bool> settingText(mSettingText, true);
+        QPlainTextEdit::setPlainText(text);
+    }
+    SetBreaksAnywhere(HasLongUnbrokenRun(document()));
+}
+
+void DesktopTextArea::SetBreaksAnywhere(bool anywhere)
+{
+    const QTextOption::WrapMode mode = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
 }
 
 ColorGroup DesktopTextArea::TextColor() const

@@ -6,7 +6,10 @@
 
 #include <functional>
 
-// A multi-line plain-text input; toPlainText() / setPlainText() are Qt's.
+// A multi-line plain-text input; toPlainText() is Qt's. Lines wrap at word boundaries,
+// and inside a word only where it is wider than the line; while the text has a run
+// longer than LongestRunWrappedAtWords that no line can break inside, lines break
+// anywhere instead, which Qt lays out in linear time.
 class DesktopTextArea : public QPlainTextEdit
 {
     Q_OBJECT
@@ -15,7 +18,15 @@ public:
     // area handle it as usual (place the cursor, start a selection).
     using MouseDownHandler = std::function<bool(DesktopTextArea *sender, int x, int y)>;
 
+    // Longer than any line the area can show, and short enough that Qt lays out runs
+    // of this length at word boundaries without a delay worth noticing.
+    static constexpr int LongestRunWrappedAtWords = 1000;
+
     explicit DesktopTextArea(QWidget *parent = nullptr);
+
+    // Qt's, with the wrap mode chosen before the text is first laid out. Hides
+    // QPlainTextEdit::setPlainText, so call it through this class.
+    void setPlainText(const QString &text);
 
     // The colour of the whole text.
     ColorGroup TextColor() const;
@@ -30,5 +41,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void SetBreaksAnywhere(bool anywhere);
+
     MouseDownHandler mMouseDown;
+    bool mSettingText = false;
 };
