@@ -40,13 +40,14 @@ void DesktopTextArea::setPlainText(const QString &text)
     // several lines), so a long run switches the mode first, and the cleared document in
     // between must not switch it back. Switching the other way waits for the new text:
     // the old text is laid out again when the mode changes.
-    if (LongestUnbreakableRun(text) > LongestRunWrappedAtWords)
+    const bool breaksAnywhere = LongestUnbreakableRun(text) > LongestRunWrappedAtWords;
+    if (breaksAnywhere)
         SetBreaksAnywhere(true);
     {
         const QScopedValueRollback<bool> settingText(mSettingText, true);
         QPlainTextEdit::setPlainText(text);
     }
-    SetBreaksAnywhere(HasLongUnbrokenRun(document()));
+    SetBreaksAnywhere(breaksAnywhere);
 }
 
 void DesktopTextArea::SetBreaksAnywhere(bool anywhere)

@@ -77,9 +77,10 @@ private slots:
     void failedWriteLeavesTheOldFileWhole_data()
     {
         QTest::addColumn<int>("length");
-        // A short text sits in the stream's buffer until Close; a long one fails at Write.
-        QTest::addRow("fails at close") << 1000;
-        QTest::addRow("fails at write") << 64 * 1024;
+        // A short text fits in a write buffer, which a save may flush only at Close; a long
+        // one does not. Either way the failure is reported and the old file kept.
+        QTest::addRow("shorter than a write buffer") << 1000;
+        QTest::addRow("longer than a write buffer") << 64 * 1024;
     }
     void failedWriteLeavesTheOldFileWhole()
     {
