@@ -19,14 +19,24 @@ bool IsOtherLineBreak(QChar c)
     }
 }
 
+bool IsDroppedControl(QChar c)
+{
+    return c.unicode() < 0x20 && c != u'\t';
+}
+
 } // namespace
 
 QString SingleLineText(const QString &text)
 {
     QString result = ReplaceLineEndings(text, QStringLiteral(" "));
-    for (QChar &c : result) {
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const QChar c = result.at(i);
         if (IsOtherLineBreak(c))
-            c = u' ';
+            result[kept++] = u' ';
+        else if (!IsDroppedControl(c))
+            result[kept++] = c;
     }
+    result.truncate(kept);
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -52,7 +53,9 @@ void DesktopTextField::paste()
 void DesktopTextField::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        // Where Ctrl+Shift+Insert is a paste key (X11), it pastes the selection.
+        // Ctrl+Shift+Insert pastes the selection, as in Qt's own line edit. It is a paste
+        // key only in the X11 keyboard scheme and its kin (KDE, GNOME, CDE), the schemes
+        // in which Qt pastes the selection with it.
         const bool selection
             = event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
         if (PasteAsOneLine(
@@ -61,7 +64,54 @@ void DesktopTextField::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    // A key's text that begins with a control character (Return's, Backspace's ...) is
+    // never typed; any other may be, the line and paragraph separators too.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).category() != QChar::Other_Control) {
+        const QString oneLine = SingleLineText(typed);
+        if (oneLine != typed) {
+            QKeyEvent oneLineEvent(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                                   event->nativeVirtualKey(), event->nativeModifiers(), oneLine,
+                                   event->isAutoRepeat(), static_cast<quint16>(event->count()), event->device());
+            oneLineEvent.setTimestamp(event->timestamp());
+            QLineEdit::keyPressEvent(&oneLineEvent);
+            event->setAccepted(oneLineEvent.isAccepted());
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void DesktopTextField::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    const QString oneLine = SingleLineText(committed);
+    if (oneLine == committed) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The commit goes in where Qt puts it: at the selection's start or the cursor, moved
+    // by the replacement start. Dropped characters shorten it, so a cursor or selection
+    // that the input method placed after it moves back with its end.
+    const int base = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int start = qMax(0, base + event->replacementStart());
+    const int oldEnd = start + int(committed.size());
+    const int newEnd = start + int(oneLine.size());
+    const auto moved = [&](int at) { return at >= oldEnd ? at - oldEnd + newEnd : qMin(at, newEnd); };
+    QList<QInputMethodEvent::Attribute> attributes = event->attributes();
+    for (QInputMethodEvent::Attribute &attribute : attributes) {
+        if (attribute.type != QInputMethodEvent::Selection)
+            continue;
+        const int from = moved(attribute.start);
+        const int to = moved(attribute.start + attribute.length);
+        attribute.start = from;
+        attribute.length = to - from;
+    }
+    // The preedit text and its attributes stay as they are: Qt shows it on one line.
+    QInputMethodEvent oneLineEvent(event->preeditString(), attributes);
+    oneLineEvent.setCommitString(oneLine, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&oneLineEvent);
+    event->setAccepted(oneLineEvent.isAccepted());
 }
 
 void DesktopTextField::mouseReleaseEvent(QMouseEvent *event)
