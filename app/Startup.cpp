@@ -20,8 +20,9 @@ void PrepareApp(App &app)
                                      .arg(AppVersion::Minor)
                                      .arg(AppVersion::Bug)
                                      .arg(nonRelease);
+    // No display name is set: Qt's platform plug-ins would add it to every window's title
+    // ("About — Quillora"). applicationDisplayName() gives the application name instead.
     app.setApplicationName(QStringLiteral("Quillora"));
-    app.setApplicationDisplayName(QStringLiteral("Quillora"));
     app.setOrganizationName(maker);
     app.SetVersionData(AppVersion::Major, AppVersion::Minor, AppVersion::Bug, nonRelease, App::Final, maker,
                        shortVersion, QString());

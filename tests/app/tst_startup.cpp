@@ -3,11 +3,44 @@
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "program/Program.h"
+#include "desktop/widgets/DesktopCustomButton.h"
+#include "desktop/widgets/DesktopMenuBar.h"
 #include "desktop/widgets/DesktopWindow.h"
 #include "tests/support/AppTestMain.h"
 #include "ui/mainwindow/winMain.h"
 
+#include <QFileDialog>
 #include <QtTest>
+
+namespace {
+
+// The title that Qt's platform plug-ins (xcb, Wayland, Windows, macOS) give the window
+// manager for `window`: they add the application's display name, where one has been set,
+// to a title that does not end with it. A display name that has been set shows in
+// applicationDisplayName() not following the application name.
+QString TitleShown(const QWidget *window)
+{
+    const QString title = window->windowHandle()->title();
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(name + QStringLiteral(" (probe)"));
+    const bool displayNameSet = QGuiApplication::applicationDisplayName() != QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(name);
+    const QString display = QGuiApplication::applicationDisplayName();
+    if (!displayNameSet || title.endsWith(display))
+        return title.isEmpty() ? name : title;
+    return title.isEmpty() ? display : title + QStringLiteral(" \u2014 ") + display;
+}
+
+QWidget *TopLevelWindowOf(const char *className)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits(className))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -102,6 +135,46 @@ private slots:
         QCOMPARE(RunEventLoop(*app, main), 0);
         QVERIFY(shownWhileRunning);
         QVERIFY(main.isNull());
+    }
+
+    void everyWindowShowsExactlyItsOwnTitle()
+    {
+        QPointer<DesktopWindow> main = OpenMainWindow();
+        main->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(TitleShown(main), QStringLiteral("Quillora"));
+
+        QVERIFY(main->MenuBar()->RunCommand(QStringLiteral("HelpAbout")));
+        QWidget *about = TopLevelWindowOf("winAbout");
+        QVERIFY(about);
+        QCOMPARE(TitleShown(about), QStringLiteral("About"));
+
+        QVERIFY(main->MenuBar()->RunCommand(QStringLiteral("HelpLicenseAgreement")));
+        QWidget *license = TopLevelWindowOf("winLicense");
+        QVERIFY(license);
+        QCOMPARE(TitleShown(license), QStringLiteral("License Agreement"));
+
+        // The real save dialog, cancelled as soon as it shows.
+        QString saveTitle;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            saveTitle = TitleShown(dialog);
+            dialog->reject();
+        });
+        poll.start(10);
+        QTest::mouseClick(static_cast<winMain *>(main.data())->btnSaveToFile(), Qt::LeftButton);
+        QCOMPARE(saveTitle, QStringLiteral("Save Tags"));
+
+        // Message boxes are titled with the program's name.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quillora"));
+
+        about->hide();
+        license->close();
+        delete main.data();
     }
 };
 
