@@ -514,10 +514,11 @@ void TestWinMain::userGuideOpensFileBesideExecutable()
 
 void TestWinMain::missingUserGuideIsReported()
 {
-    const QString guide = QCoreApplication::applicationDirPath() + "/User.html";
-    const QString aside = guide + ".aside";
-    QVERIFY(QFile::rename(guide, aside));
-    const auto restore = qScopeGuard([&] { QFile::rename(aside, guide); });
+    // A folder of its own without the guide; the build's guide stays where it is.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    winMain::SetUserGuideFolderForTesting(FolderItem(folder.path()));
+    const auto restore = qScopeGuard([] { winMain::SetUserGuideFolderForTesting(std::nullopt); });
     QList<QUrl> opened;
     SetShowURLHandler([&opened](const QUrl &url) { opened << url; });
 
@@ -525,7 +526,9 @@ void TestWinMain::missingUserGuideIsReported()
     SetShowURLHandler({});
 
     QVERIFY(opened.isEmpty());
+    const QString guide = QDir::toNativeSeparators(folder.filePath("User.html"));
     QCOMPARE(mMessages, QStringList{"The user guide is missing. It was looked for here: " + guide});
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/User.html"));
 }
 
 void TestWinMain::keyLookup_data()

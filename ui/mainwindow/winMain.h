@@ -113,6 +113,9 @@ public:
     // Help > User Guide: opens User.html from the executable's folder in the browser; a
     // message box says when it is missing or cannot be opened.
     bool _HelpUserDocumentation_Action();
+    // Tests only: look for the user guide in `folder` instead of the executable's folder;
+    // std::nullopt restores the default.
+    static void SetUserGuideFolderForTesting(const std::optional<FolderItem> &folder);
     bool _HelpAbout_Action();
     bool _HelpLicenseAgreement_Action();
 
@@ -164,4 +167,5 @@ private:
     void CreateCustomButton(const QString &name, const DesignSettings &settings,
                             void (winMain::*handler)(DesktopCustomButton *));
     static FolderItem KeyFileFolder();
+    static FolderItem UserGuideFolder();
 };

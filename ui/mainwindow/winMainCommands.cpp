@@ -15,6 +15,16 @@
 
 // The copy buttons, Save To File and Help > User Guide.
 
+namespace {
+
+std::optional<FolderItem> &UserGuideFolderForTesting()
+{
+    static std::optional<FolderItem> folder;
+    return folder;
+}
+
+} // namespace
+
 void winMain::CopyToClipboard(const QString &text)
 {
     Clipboard::SetText(text);
@@ -58,7 +68,7 @@ void winMain::SaveTagsFile(const FolderItem &file)
 
 bool winMain::_HelpUserDocumentation_Action()
 {
-    const FolderItem guide = App::ExecutableFile().Parent().Child(QStringLiteral("User.html"));
+    const FolderItem guide = UserGuideFolder().Child(QStringLiteral("User.html"));
     if (!guide.Exists())
         MessageBox::Show(QStringLiteral("The user guide is missing. It was looked for here: ") + guide.NativePath(),
                          this);
@@ -66,4 +76,16 @@ bool winMain::_HelpUserDocumentation_Action()
         MessageBox::Show(QStringLiteral("The user guide could not be opened in the web browser: ") + guide.NativePath(),
                          this);
     return true;
+}
+
+void winMain::SetUserGuideFolderForTesting(const std::optional<FolderItem> &folder)
+{
+    UserGuideFolderForTesting() = folder;
+}
+
+FolderItem winMain::UserGuideFolder()
+{
+    if (UserGuideFolderForTesting())
+        return *UserGuideFolderForTesting();
+    return App::ExecutableFile().Parent();
 }
