@@ -107,7 +107,7 @@ void DesktopTextField::inputMethodEvent(QInputMethodEvent *event)
         attribute.start = from;
         attribute.length = to - from;
     }
-    // The preedit text and its attributes stay as they are: Qt shows it on one line.
+    // The preedit text is only shown, never stored: it stays as the input method sent it.
     QInputMethodEvent oneLineEvent(event->preeditString(), attributes);
     oneLineEvent.setCommitString(oneLine, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&oneLineEvent);
