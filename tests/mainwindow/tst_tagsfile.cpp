@@ -78,7 +78,8 @@ void TestTagsFile::suggestedFileName_data()
     QTest::addRow("an emoji with its skin tone is kept or dropped whole")
         << QString(240, 'a') + QString::fromUtf8("👍🏽 x") << QString(240, 'a') + ".txt";
     QTest::addRow("cut leaves a trailing dot") << QString(243, 'a') + ". b" << QString(243, 'a') + ".txt";
-    QTest::addRow("a typed .txt survives the cut") << QString(250, 'a') + ".txt" << QString(244, 'a') + ".txt";
+    QTest::addRow("a typed .txt survives the cut") << QString(242, 'a') + ".txt" << QString(242, 'a') + ".txt";
+    QTest::addRow("a typed .TXT survives the cut") << QString(250, 'a') + ".TXT" << QString(244, 'a') + ".TXT";
     QTest::addRow("line and paragraph separators part words")
         << QString::fromUtf8("Line\u2028two\u2029three") << "Line two three.txt";
     QTest::addRow("direction controls vanish") << QString::fromUtf8("\u202Eevil\u202C \u2066txt\u2069\u200E\u200F\u061C")
@@ -104,6 +105,8 @@ void TestTagsFile::suggestedFileNameFitsWholeCharacters_data()
     const QList<std::pair<const char *, QString>> firsts = {
         {"Latin", QString()},
         {"Thai", QString::fromUtf8("ก")},
+        // Leaves room for half of a flag or of an emoji with its skin tone.
+        {"two Thai letters", QString::fromUtf8("กก")},
         {"Devanagari", QString::fromUtf8("क")},
         {"Hindi word", QString::fromUtf8("नमस्ते ")},
     };
