@@ -15,6 +15,8 @@
 
 namespace {
 
+const QString kNotRestored = QStringLiteral(" (its old contents could not be put back)");
+
 #ifdef Q_OS_UNIX
 // Asks the system to put the file's data on the disk, so a failure there is reported
 // before the old file is replaced; an empty text when that worked.
@@ -166,9 +168,9 @@ void TextOutputStream::CloseInPlace()
         Fail(mInPlace.errorString());
     syncError = SyncToDisk(mInPlace.handle());
     if (!syncError.isEmpty()) {
-        // The old tail is cut off already: nothing to put back.
+        // The old tail is cut off already: it cannot be put back.
         mInPlace.close();
-        throw IOException(QStringLiteral("Could not write %1: %2").arg(mFile.NativePath(), syncError));
+        throw IOException(QStringLiteral("Could not write %1: %2%3").arg(mFile.NativePath(), syncError, kNotRestored));
     }
     mInPlace.close();
     if (mInPlace.error() != QFileDevice::NoError)
@@ -184,7 +186,7 @@ void TextOutputStream::Fail(const QString &reason)
         Discard();
     QString message = QStringLiteral("Could not write %1: %2").arg(mFile.NativePath(), reason);
     if (!restored)
-        message += QStringLiteral(" (its old contents could not be put back)");
+        message += kNotRestored;
     throw IOException(message);
 }
 
