@@ -7,7 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +28,104 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+struct stat StatOf(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        qFatal("lstat %s: %s", qPrintable(path), std::strerror(errno));
+    return info;
+}
+
+// The user a save runs as in SaveAsUser: root's permission bits do not bind, so a test run
+// as root saves as "nobody" and prepares the files for that user.
+constexpr uid_t kUnprivilegedId = 65534;
+
+bool RunAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Makes `path` the unprivileged user's, when the test runs as root, and gives it `mode`.
+bool Prepare(const QString &path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (RunAsRoot() && ::lchown(name.constData(), kUnprivilegedId, kUnprivilegedId) != 0)
+        return false;
+    return ::chmod(name.constData(), mode) == 0;
+}
+
+struct SaveOutcome
+{
+    bool finished = false; // the child ran to its end
+    QString message;       // the IOException's message, empty when none was raised
+};
+
+// Saves `text` to `path` in a child process that runs as an ordinary user (see
+// kUnprivilegedId) under an optional file-size cap, closing the stream or not.
+SaveOutcome SaveAsUser(const QString &path, const QString &text, rlim_t cap, bool close)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        qFatal("pipe: %s", std::strerror(errno));
+    const pid_t child = ::fork();
+    if (child < 0)
+        qFatal("fork: %s", std::strerror(errno));
+    if (child == 0) {
+        ::close(channel[0]);
+        if (RunAsRoot()
+            && (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedId) != 0 || ::setuid(kUnprivilegedId) != 0))
+            ::_exit(2);
+        QByteArray report;
+        int code = 0;
+        try {
+            std::unique_ptr<FileSizeCap> sizeCap(cap > 0 ? new FileSizeCap(cap) : nullptr);
+            auto out = TextOutputStream::Create(FolderItem(path));
+            out->Write(text);
+            if (close)
+                out->Close();
+        } catch (const IOException &error) {
+            report = error.Message().toUtf8();
+            code = 1;
+        }
+        for (qsizetype sent = 0; sent < report.size();) {
+            const ssize_t result = ::write(channel[1], report.constData() + sent, report.size() - sent);
+            if (result < 0 && errno == EINTR)
+                continue;
+            if (result <= 0)
+                ::_exit(3);
+            sent += result;
+        }
+        ::_exit(::close(channel[1]) == 0 ? code : 3);
+    }
+
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[512];
+    for (;;) {
+        const ssize_t result = ::read(channel[0], buffer, sizeof buffer);
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result < 0)
+            qFatal("read: %s", std::strerror(errno));
+        if (result == 0)
+            break;
+        report.append(buffer, result);
+    }
+    ::close(channel[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            qFatal("waitpid: %s", std::strerror(errno));
+    }
+    SaveOutcome outcome;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.finished = code == 0 || code == 1;
+    outcome.message = QString::fromUtf8(report);
+    if (code == 1 && outcome.message.isEmpty())
+        outcome.finished = false;
+    return outcome;
 }
 
 } // namespace
@@ -100,13 +204,97 @@ private slots:
             } catch (const IOException &error) {
                 raised = true;
                 QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
-                // The system's reason reaches the message.
-                QVERIFY2(error.Message().contains(QStringLiteral("too large")), qPrintable(error.Message()));
+                // The system's reason reaches the message, in the system's language.
+                QVERIFY2(error.Message().contains(FileSizeCap::ErrorText()), qPrintable(error.Message()));
             }
         }
         QVERIFY(raised);
         QCOMPARE(ReadBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tags.txt")});
+    }
+
+    void folderWithoutNewFiles_data()
+    {
+        // The user may write shared/mine.txt and only read shared/readonly.txt; shared/
+        // itself takes no new files. open/ is the user's own folder.
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<QString>("outcome"); // "in place", "renamed" or "kept"
+
+        QTest::addRow("own file, refused folder: written in place") << "shared/mine.txt" << 0 << true << "in place";
+        QTest::addRow("through a link to it: written in place") << "open/link.txt" << 0 << true << "in place";
+        QTest::addRow("folder that takes files: renamed as always") << "open/own.txt" << 0 << true << "renamed";
+        QTest::addRow("failed write in place keeps the old text") << "shared/mine.txt" << 60 << true << "kept";
+        QTest::addRow("unclosed stream in place keeps the old text") << "shared/mine.txt" << 0 << false << "kept";
+        QTest::addRow("read-only file is refused") << "shared/readonly.txt" << 0 << true << "kept";
+        QTest::addRow("new file is refused") << "shared/new.txt" << 0 << true << "kept";
+    }
+    void folderWithoutNewFiles()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, cap);
+        QFETCH(bool, close);
+        QFETCH(QString, outcome);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                     | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                     | QFile::ExeOther));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("open")));
+        const QString mine = dir.filePath(QStringLiteral("shared/mine.txt"));
+        const QByteArray oldMine = "Old title\n\n#Old #Tags #Longer #Than #The #New #Ones #Are #Here #And #More\n"
+                                   "and a long tail of old tags that the new text does not reach at all\n";
+        WriteBytes(mine, oldMine);
+        WriteBytes(dir.filePath(QStringLiteral("shared/readonly.txt")), "read only");
+        WriteBytes(dir.filePath(QStringLiteral("open/own.txt")), "own");
+        QVERIFY(QFile::link(mine, dir.filePath(QStringLiteral("open/link.txt"))));
+        QVERIFY(Prepare(mine, 0640));
+        QVERIFY(Prepare(dir.filePath(QStringLiteral("shared/readonly.txt")), 0444));
+        QVERIFY(Prepare(dir.filePath(QStringLiteral("open/own.txt")), 0640));
+        QVERIFY(Prepare(dir.filePath(QStringLiteral("open")), 0755));
+        QVERIFY(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("shared"))).constData(), 0555) == 0);
+        const auto reopen = qScopeGuard(
+            [&] { ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("shared"))).constData(), 0755); });
+
+        const QString path = dir.filePath(target);
+        const QString written = QFileInfo(path).canonicalFilePath();
+        QByteArray old;
+        struct stat before {};
+        if (!written.isEmpty()) {
+            old = ReadBytes(written);
+            before = StatOf(written);
+        }
+        const QString text = QStringLiteral("New title ไทย हिन्दी 한국어 日本語 العربية 🎵\n#New #Tags\n");
+
+        const SaveOutcome result = SaveAsUser(path, text, rlim_t(cap), close);
+        QVERIFY2(result.finished, "the save's child process did not run to its end");
+
+        const QStringList sharedFiles = {QStringLiteral("mine.txt"), QStringLiteral("readonly.txt")};
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden), sharedFiles);
+        if (outcome == QLatin1String("kept")) {
+            if (close)
+                QVERIFY2(result.message.startsWith(QStringLiteral("Could not ")), qPrintable(result.message));
+            if (cap > 0)
+                QVERIFY2(result.message.contains(FileSizeCap::ErrorText()), qPrintable(result.message));
+            if (!written.isEmpty()) {
+                QCOMPARE(ReadBytes(written), old);
+                QCOMPARE(StatOf(written).st_mode, before.st_mode);
+            }
+            return;
+        }
+        QVERIFY2(result.message.isEmpty(), qPrintable(result.message));
+        QCOMPARE(ReadBytes(written), text.toUtf8());
+        const struct stat after = StatOf(written);
+        // Written in place, the file stays the same one; a rename puts a new one there.
+        QCOMPARE(after.st_ino == before.st_ino, outcome == QLatin1String("in place"));
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("open/link.txt"))).isSymLink());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("open"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("link.txt"), QStringLiteral("own.txt")}));
     }
 
     void unusableTargetsRaise_data()

@@ -13,7 +13,17 @@ private slots:
     void textKeepsMultiLineResults();
     void suggestedFileName_data();
     void suggestedFileName();
+    void suggestedFileNameFitsWholeCharacters_data();
+    void suggestedFileNameFitsWholeCharacters();
 };
+
+namespace {
+
+// A name of at most this many UTF-8 bytes leaves room for a save's temporary file,
+// which adds ".XXXXXX", within the 255 bytes a file name may take.
+constexpr int kMaxNameBytes = 255 - 7;
+
+} // namespace
 
 void TestTagsFile::textHasElevenLinesWithHeadingsAndTrimmedResults()
 {
@@ -68,6 +78,97 @@ void TestTagsFile::suggestedFileName_data()
     QTest::addRow("an emoji with its skin tone is kept or dropped whole")
         << QString(240, 'a') + QString::fromUtf8("👍🏽 x") << QString(240, 'a') + ".txt";
     QTest::addRow("cut leaves a trailing dot") << QString(243, 'a') + ". b" << QString(243, 'a') + ".txt";
+    QTest::addRow("a typed .txt survives the cut") << QString(242, 'a') + ".txt" << QString(242, 'a') + ".txt";
+    QTest::addRow("a typed .TXT survives the cut") << QString(250, 'a') + ".TXT" << QString(244, 'a') + ".TXT";
+    QTest::addRow("line and paragraph separators part words")
+        << QString::fromUtf8("Line\u2028two\u2029three") << "Line two three.txt";
+    QTest::addRow("direction controls vanish") << QString::fromUtf8("\u202Eevil\u202C \u2066txt\u2069\u200E\u200F\u061C")
+                                               << "evil txt.txt";
+    QTest::addRow("C1 controls and NUL vanish")
+        << QString::fromUtf8("Nul") + QChar(0) + QString::fromUtf8("\u0085C1\u009F") << "NulC1.txt";
+    QTest::addRow("lone surrogates vanish") << QString(QChar(0xD83D)) + "Song" + QChar(0xDE00) << "Song.txt";
+    QTest::addRow("only invisible characters")
+        << QString::fromUtf8("\u200B\u200D\uFE0F\u2060\uFEFF\u3164") << "Quillora Tags.txt";
+    QTest::addRow("joiners inside emoji and words are kept")
+        << QString::fromUtf8("👨‍👩‍👧 می‌خواهم") << QString::fromUtf8("👨‍👩‍👧 می‌خواهم.txt");
+}
+
+void TestTagsFile::suggestedFileNameFitsWholeCharacters_data()
+{
+    // Each title is a first word and a character repeated. The name must be the start of
+    // the title with a whole number of those characters, as many as fit.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("repeated");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("oneCharacter"); // false: the cut may fall inside `repeated`
+
+    const QList<std::pair<const char *, QString>> firsts = {
+        {"Latin", QString()},
+        {"Thai", QString::fromUtf8("ก")},
+        // Leaves room for half of a flag or of an emoji with its skin tone.
+        {"two Thai letters", QString::fromUtf8("กก")},
+        {"Devanagari", QString::fromUtf8("क")},
+        {"Hindi word", QString::fromUtf8("नमस्ते ")},
+    };
+    const QList<std::pair<const char *, QString>> characters = {
+        {"a", QStringLiteral("a")},
+        {"Japanese", QString::fromUtf8("夜")},
+        {"Thai with vowel sign", QString::fromUtf8("กิ")},
+        {"Devanagari with vowel sign", QString::fromUtf8("कि")},
+        {"Hangul", QString::fromUtf8("한")},
+        {"Arabic", QString::fromUtf8("ع")},
+        {"emoji", QString::fromUtf8("😀")},
+        {"emoji with skin tone", QString::fromUtf8("👍🏽")},
+        {"styled letter", QString::fromUtf8("𝐁")},
+        {"flag", QString::fromUtf8("🇯🇵")},
+        {"family", QString::fromUtf8("👨‍👩‍👧")},
+    };
+    for (const auto &[firstName, first] : firsts) {
+        for (const auto &[characterName, character] : characters) {
+            // How many fit exactly in the 244 bytes left beside ".txt", then around that.
+            const int fit = (kMaxNameBytes - 4 - int(first.toUtf8().size())) / int(character.toUtf8().size());
+            for (const int count : {fit, fit + 1, fit + 2, 3 * fit})
+                QTest::addRow("%s, %s x %d", firstName, characterName, count) << first << character << count << true;
+        }
+    }
+    // The titles the fault was found with.
+    QTest::addRow("Thai, 63 emoji") << QString::fromUtf8("ก") << QString::fromUtf8("😀") << 63 << true;
+    QTest::addRow("Devanagari, 130 emoji") << QString::fromUtf8("क") << QString::fromUtf8("😀") << 130 << true;
+    QTest::addRow("Hindi word, styled words")
+        << QString::fromUtf8("गाना ") << QString::fromUtf8("𝐁𝐞𝐬𝐭 𝐒𝐨𝐧𝐠 ") << 12 << false;
+}
+
+void TestTagsFile::suggestedFileNameFitsWholeCharacters()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, repeated);
+    QFETCH(int, count);
+    QFETCH(bool, oneCharacter);
+    const QString title = first + repeated.repeated(count);
+
+    const QString name = TagsFile::SuggestedFileName(title);
+
+    // Valid text that survives the trip through UTF-8 unchanged.
+    QVERIFY(name.isValidUtf16());
+    const QByteArray bytes = name.toUtf8();
+    QCOMPARE(QString::fromUtf8(bytes), name);
+    QVERIFY(!name.contains(QChar::ReplacementCharacter));
+    QVERIFY2(bytes.size() <= kMaxNameBytes, qPrintable(QString::number(bytes.size())));
+
+    QVERIFY(name.endsWith(".txt"));
+    const QString base = name.chopped(4);
+    QVERIFY2(title.startsWith(base), qPrintable(name));
+    if (!oneCharacter)
+        return;
+    // Only whole characters, and as many as fit.
+    QVERIFY2(base.startsWith(first), qPrintable(name));
+    const QString rest = base.mid(first.size());
+    const int whole = int(rest.size() / repeated.size());
+    QCOMPARE(rest, repeated.repeated(whole));
+    if (whole < count)
+        QVERIFY2((base + repeated).toUtf8().size() + 4 > kMaxNameBytes, qPrintable(name));
+    else
+        QCOMPARE(base, title);
 }
 
 void TestTagsFile::suggestedFileName()

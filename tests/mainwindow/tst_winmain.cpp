@@ -487,7 +487,7 @@ void TestWinMain::saveThatRunsOutOfRoomKeepsOldFileAndTellsWhy()
 
     QCOMPARE(mMessages.size(), 1);
     QVERIFY2(mMessages.first().startsWith("The tags file could not be saved: "), qPrintable(mMessages.first()));
-    QVERIFY2(mMessages.first().contains("File too large"), qPrintable(mMessages.first()));
+    QVERIFY2(mMessages.first().contains(FileSizeCap::ErrorText()), qPrintable(mMessages.first()));
     QCOMPARE(ReadFile(path), QString::fromUtf8(old));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out-tags.txt"});
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <sys/resource.h>
 
 // Caps the size of files this process writes while it lives, so a write past the cap
@@ -13,6 +15,10 @@ public:
 
     FileSizeCap(const FileSizeCap &) = delete;
     FileSizeCap &operator=(const FileSizeCap &) = delete;
+
+    // The reason a write past the cap gives: the system's own text for EFBIG, in the
+    // language of the process's locale.
+    static QString ErrorText();
 
 private:
     rlimit mSaved{};

@@ -12,8 +12,9 @@ namespace TagsFile {
 QString Text(const QString &title, const QString &tikTokText, const QString &youTubeText);
 
 // The file name offered in the save dialog: the title without the characters a
-// file name may not hold and without dots at either end, with ".txt", short enough
-// in UTF-8 to be saved over; a title that leaves nothing gives a fixed name.
+// file name may not hold (control and text-direction characters among them) and
+// without dots at either end, with ".txt", cut between whole characters to be short
+// enough in UTF-8 to be saved over; a title that leaves nothing visible gives a fixed name.
 QString SuggestedFileName(const QString &title);
 
 } // namespace TagsFile
