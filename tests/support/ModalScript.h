@@ -29,13 +29,13 @@ public:
                            auto *edit = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
                            QVERIFY(edit);
                            edit->setText(text);
-                           QTest::keyClick(edit, Qt::Key_Return);
+                           PressLater(edit, Qt::Key_Return);
                        }});
     }
     // Presses Escape in the file dialog.
     void Cancel()
     {
-        mSteps.append({IsFileDialog, [](QWidget *window) { QTest::keyClick(window, Qt::Key_Escape); }});
+        mSteps.append({IsFileDialog, [](QWidget *window) { PressLater(window, Qt::Key_Escape); }});
     }
     // Clicks `button` in a message box; `shown` first receives the box and its text view.
     void Answer(QDialogButtonBox::StandardButton button, const Step &shown = {})
@@ -53,6 +53,16 @@ public:
     void Start() { startTimer(10); }
     bool Finished() const { return mSteps.isEmpty(); }
     QStringList Unexpected() const { return mUnexpected; }
+
+    // The text a message box shows.
+    static QString Text(QWidget *box)
+    {
+        if (auto *view = box->findChild<QTextEdit *>())
+            return view->toPlainText();
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            return label->text();
+        return QString();
+    }
 
 protected:
     void timerEvent(QTimerEvent *) override
@@ -78,14 +88,17 @@ protected:
     }
 
 private:
+    // From the event loop, not from inside this script's timer, so a modal window that the
+    // key opens can be answered by the next step.
+    static void PressLater(QWidget *widget, Qt::Key key)
+    {
+        QMetaObject::invokeMethod(
+            widget, [widget, key] { QTest::keyClick(widget, key); }, Qt::QueuedConnection);
+    }
     static QString Describe(QWidget *window)
     {
-        QString text = window->metaObject()->className() + QStringLiteral(": ") + window->windowTitle();
-        if (auto *view = window->findChild<QTextEdit *>())
-            text += QStringLiteral(": ") + view->toPlainText();
-        else if (auto *label = window->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-            text += QStringLiteral(": ") + label->text();
-        return text;
+        return window->metaObject()->className() + QStringLiteral(": ") + window->windowTitle()
+            + QStringLiteral(": ") + Text(window);
     }
     static bool IsFileDialog(QWidget *window) { return window->inherits("QFileDialog"); }
     static bool IsMessageBox(QWidget *window)

@@ -113,7 +113,7 @@ private slots:
         if (!message.isEmpty())
             script.Answer(message.contains("replace") ? (yes ? QDialogButtonBox::Yes : QDialogButtonBox::No)
                                                       : QDialogButtonBox::Ok,
-                          [&shown](QWidget *box) { shown = box->findChild<QTextEdit *>()->toPlainText(); });
+                          [&shown](QWidget *box) { shown = ModalScript::Text(box); });
         if (expected == "other.txt")
             script.Type("other");
         script.Start();
@@ -157,7 +157,7 @@ private slots:
         QString shown;
         if (refused) {
             script.Answer(QDialogButtonBox::Ok,
-                          [&shown](QWidget *box) { shown = box->findChild<QTextEdit *>()->toPlainText(); });
+                          [&shown](QWidget *box) { shown = ModalScript::Text(box); });
             script.Type("short");
         }
         script.Start();
