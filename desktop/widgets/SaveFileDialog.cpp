@@ -105,8 +105,8 @@ std::optional<FolderItem> SaveFileDialog::ShowModal(QWidget *parent) const
             MessageBox::Show(refusal, parent);
             continue;
         }
-        const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                     .arg(QFileInfo(path).fileName());
+        const QString question
+            = QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
         if (!QFileInfo::exists(path) || MessageBox::AskYesNo(mTitle, question, parent))
             return FolderItem(path);
     }

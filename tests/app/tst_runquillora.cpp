@@ -203,9 +203,9 @@ private slots:
         const QStringList lines = RunProgram(environment, false);
 
         const QString guide = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/User.html").toString();
-        QCOMPARE(lines, QStringList({"HelpAbout: 1", "HelpLicenseAgreement: 1", "opened: " + guide,
-                                     "HelpUserDocumentation: 1", "script finished: 1",
-                                     "settings kept in the temporary folder: 1", "exit code: 0"}));
+        QCOMPARE(lines,
+                 QStringList({"HelpAbout: 1", "HelpLicenseAgreement: 1", "opened: " + guide, "HelpUserDocumentation: 1",
+                              "script finished: 1", "settings kept in the temporary folder: 1", "exit code: 0"}));
         QCOMPARE(Everything(home.path()), QStringList{"tags.txt"});
         QCOMPARE(QString::fromUtf8(ReadBytes(path + ".txt")), TagsFile::Text(kTitle, "#Summer", QString()));
         QCOMPARE(Everything(temporary.path()), QStringList());

@@ -35,7 +35,9 @@ public:
     // Presses Escape in the file dialog.
     void Cancel()
     {
-        mSteps.append({IsFileDialog, [](QWidget *window) { PressLater(window, Qt::Key_Escape); }});
+        mSteps.append({IsFileDialog, [](QWidget *window) {
+                           PressLater(window, Qt::Key_Escape);
+                       }});
     }
     // Clicks `button` in a message box; `shown` first receives the box and its text view.
     void Answer(QDialogButtonBox::StandardButton button, const Step &shown = {})
@@ -97,8 +99,8 @@ private:
     }
     static QString Describe(QWidget *window)
     {
-        return window->metaObject()->className() + QStringLiteral(": ") + window->windowTitle()
-            + QStringLiteral(": ") + Text(window);
+        return window->metaObject()->className() + QStringLiteral(": ") + window->windowTitle() + QStringLiteral(": ")
+            + Text(window);
     }
     static bool IsFileDialog(QWidget *window) { return window->inherits("QFileDialog"); }
     static bool IsMessageBox(QWidget *window)

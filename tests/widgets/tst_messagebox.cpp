@@ -28,10 +28,10 @@ void CheckShownWhole(QWidget *box, const QString &text)
     QCOMPARE(view->toPlainText(), text);
     QVERIFY(box->rect().contains(view->geometry()));
     const QTextDocument *document = view->document();
-    QVERIFY2(document->idealWidth() <= view->viewport()->width(),
-             qPrintable(QStringLiteral("text needs %1 pixels, has %2")
-                            .arg(document->idealWidth())
-                            .arg(view->viewport()->width())));
+    QVERIFY2(
+        document->idealWidth() <= view->viewport()->width(),
+        qPrintable(
+            QStringLiteral("text needs %1 pixels, has %2").arg(document->idealWidth()).arg(view->viewport()->width())));
     QVERIFY2(document->size().height() <= view->viewport()->height(),
              qPrintable(QStringLiteral("text is %1 pixels high, shown %2")
                             .arg(document->size().height())

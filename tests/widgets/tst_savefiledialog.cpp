@@ -89,8 +89,8 @@ private slots:
         QTest::addRow("both exist: one question, about the file written")
             << QStringList{"exists", "exists.txt"} << "exists" << replace.arg("exists.txt") << true << "exists.txt";
         QTest::addRow("a folder of the completed name")
-            << QStringList{"dirtxt.txt/"} << "dirtxt" << "dirtxt.txt is a folder. Choose another name." << false
-            << "other.txt";
+            << QStringList{"dirtxt.txt/"} << "dirtxt"
+            << "dirtxt.txt is a folder. Choose another name." << false << "other.txt";
     }
     void replacing()
     {
@@ -156,8 +156,7 @@ private slots:
         script.Type(typed);
         QString shown;
         if (refused) {
-            script.Answer(QDialogButtonBox::Ok,
-                          [&shown](QWidget *box) { shown = ModalScript::Text(box); });
+            script.Answer(QDialogButtonBox::Ok, [&shown](QWidget *box) { shown = ModalScript::Text(box); });
             script.Type("short");
         }
         script.Start();
