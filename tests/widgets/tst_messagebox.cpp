@@ -68,6 +68,30 @@ private slots:
         QCOMPARE(script.Unexpected(), QStringList());
         QVERIFY(script.Finished());
     }
+
+    // The replace question of the save dialog, with the longest name a folder takes.
+    void questionWrapsAndAnswers_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addRow("yes") << true;
+        QTest::addRow("no") << false;
+    }
+    void questionWrapsAndAnswers()
+    {
+        QFETCH(bool, yes);
+        const QString question = QString(251, 'n') + ".txt already exists.\nDo you want to replace it?";
+        ModalScript script;
+        QString title;
+        script.Answer(yes ? QDialogButtonBox::Yes : QDialogButtonBox::No, [&](QWidget *box) {
+            title = box->windowTitle();
+            CheckShownWhole(box, question);
+        });
+        script.Start();
+        QCOMPARE(MessageBox::AskYesNo("Save Tags", question), yes);
+        QCOMPARE(script.Unexpected(), QStringList());
+        QVERIFY(script.Finished());
+        QCOMPARE(title, QStringLiteral("Save Tags"));
+    }
 };
 
 QTEST_MAIN(TestMessageBox)
