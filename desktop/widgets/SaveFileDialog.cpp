@@ -29,8 +29,12 @@ SaveFileDialog::TestHandler &TestHandlerSlot()
 void KeepDialogSettingsInThisRun()
 {
     static const std::unique_ptr<QTemporaryDir> folder = [] {
-        auto made = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillora-XXXXXX"));
-        const QString path = made->isValid() ? made->path() : QStringLiteral("/dev/null/quillora");
+        // Empty when TMPDIR names no folder: the folder would then be made at the root.
+        const QString temporary = QDir::tempPath();
+        std::unique_ptr<QTemporaryDir> made;
+        if (!temporary.isEmpty())
+            made = std::make_unique<QTemporaryDir>(temporary + QStringLiteral("/quillora-XXXXXX"));
+        const QString path = made && made->isValid() ? made->path() : QStringLiteral("/dev/null/quillora");
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
         return made;

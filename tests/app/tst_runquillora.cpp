@@ -187,8 +187,15 @@ private slots:
 
     // The tags file is the only file the program leaves in the home and configuration
     // folders, whatever the user does; its own temporary files are gone after it quits.
+    void onlyTheTagsFileIsLeft_data()
+    {
+        QTest::addColumn<bool>("temporaryFolderUsable");
+        QTest::addRow("settings in a folder for this run") << true;
+        QTest::addRow("no temporary folder to be had") << false;
+    }
     void onlyTheTagsFileIsLeft()
     {
+        QFETCH(bool, temporaryFolderUsable);
         QTemporaryDir home, temporary, runtime;
         QVERIFY(home.isValid() && temporary.isValid() && runtime.isValid());
         const QString path = home.filePath("tags");
@@ -198,14 +205,16 @@ private slots:
         environment.insert(kFileVariable, path);
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.path());
-        environment.insert("TMPDIR", temporary.path());
+        environment.insert("TMPDIR", temporaryFolderUsable ? temporary.path() : temporary.filePath("missing"));
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
         const QStringList lines = RunProgram(environment, false);
 
         const QString guide = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/User.html").toString();
         QCOMPARE(lines,
                  QStringList({"HelpAbout: 1", "HelpLicenseAgreement: 1", "opened: " + guide, "HelpUserDocumentation: 1",
-                              "script finished: 1", "settings kept in the temporary folder: 1", "exit code: 0"}));
+                              "script finished: 1",
+                              QStringLiteral("settings kept in the temporary folder: %1").arg(temporaryFolderUsable),
+                              "exit code: 0"}));
         QCOMPARE(Everything(home.path()), QStringList{"tags.txt"});
         QCOMPARE(QString::fromUtf8(ReadBytes(path + ".txt")), TagsFile::Text(kTitle, "#Summer", QString()));
         QCOMPARE(Everything(temporary.path()), QStringList());
