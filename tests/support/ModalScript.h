@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,7 @@
 // Answers the modal windows of the real save dialog as a user would: each step runs on the
 // window it expects as soon as that window is the active modal one. Start() before the
 // modal call; Finished() tells whether every step ran. A modal window that no step expects
-// is closed (Escape, or No) and listed in Unexpected(), so a wrong turn fails instead of hanging.
+// is closed after two seconds (Escape, or No) and listed in Unexpected(), so a wrong turn fails instead of hanging.
 class ModalScript : public QObject
 {
 public:
@@ -73,11 +74,14 @@ protected:
         if (!window || !window->isVisible())
             return;
         if (mSteps.isEmpty() || !mSteps.first().expects(window)) {
-            // Seen twice in a row: no step is coming for it.
+            // Still there after two seconds: no step is coming for it.
             if (window != mWaiting) {
                 mWaiting = window;
+                mWaitingSince.start();
                 return;
             }
+            if (mWaitingSince.elapsed() < 2000)
+                return;
             mUnexpected << Describe(window);
             if (auto *dialog = qobject_cast<QDialog *>(window))
                 dialog->reject();
@@ -116,4 +120,5 @@ private:
     QList<Expected> mSteps;
     QStringList mUnexpected;
     QPointer<QWidget> mWaiting;
+    QElapsedTimer mWaitingSince;
 };
