@@ -17,7 +17,8 @@
 // Answers the modal windows of the real save dialog as a user would: each step runs on the
 // window it expects as soon as that window is the active modal one. Start() before the
 // modal call; Finished() tells whether every step ran. A modal window that no step expects
-// is closed after two seconds (Escape, or No) and listed in Unexpected(), so a wrong turn fails instead of hanging.
+// is closed after two seconds (Escape, or No) and listed in Unexpected(), so a wrong turn
+// fails instead of hanging.
 class ModalScript : public QObject
 {
 public:
