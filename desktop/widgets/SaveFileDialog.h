@@ -10,7 +10,8 @@
 
 class QWidget;
 
-// The modal dialog that asks where to save a file.
+// The modal dialog that asks where to save a file. Qt's file dialog keeps its state in
+// the user's Qt settings; here they go to a folder that lasts only for this run.
 class SaveFileDialog
 {
 public:
@@ -28,7 +29,9 @@ public:
     void SetInitialFolder(const FolderItem &folder) { mInitialFolder = folder; }
 
     // The chosen file, or std::nullopt when the user cancels. A name typed without an
-    // extension gets the filter's first one; replacing an existing file is confirmed.
+    // extension gets the filter's first one. Replacing an existing file is confirmed once,
+    // under the name that will be written; a folder of that name, or a name longer than the
+    // folder takes, is refused with a message and the dialog opens again.
     std::optional<FolderItem> ShowModal(QWidget *parent = nullptr) const;
 
     // Installs (or, with an empty handler, removes) the test handler.
