@@ -445,9 +445,9 @@ void TestWinMainAIGeneration::keyFileThatIsNotTextIsNoKey_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addRow("UTF-16LE without a byte-order mark")
-        << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"gsk_file_key\r\n"));
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"gsk_0123456789abcdef\r\n"));
     QTest::addRow("UTF-16BE without a byte-order mark")
-        << QByteArray(QStringEncoder(QStringConverter::Utf16BE)(u"gsk_file_key\r\n"));
+        << QByteArray(QStringEncoder(QStringConverter::Utf16BE)(u"gsk_0123456789abcdef\r\n"));
     QTest::addRow("NUL in the key line") << QByteArray("gsk_file\0key\n", 14);
 }
 
