@@ -243,9 +243,10 @@ void URLConnection::OnFinished()
     if (mTooLarge) {
         emit Error(QStringLiteral("The reply from %1 is larger than %2 KiB").arg(url).arg(MaxBodyBytes / 1024));
     } else if (mTimedOut || error == QNetworkReply::TimeoutError) {
-        emit Error(mTimeout.count() > 0 ? QStringLiteral("Network time-out: no complete reply from %1 within %2 seconds")
-                                              .arg(url, secondsText(mTimeout))
-                                        : QStringLiteral("Network time-out: no complete reply from %1").arg(url));
+        emit Error(mTimeout.count() > 0
+                       ? QStringLiteral("Network time-out: no complete reply from %1 within %2 seconds")
+                             .arg(url, secondsText(mTimeout))
+                       : QStringLiteral("Network time-out: no complete reply from %1").arg(url));
     } else if (isTransportFailure(error, status != 0)) {
         if (error == QNetworkReply::RemoteHostClosedError && status != 0)
             emit Error(QStringLiteral("The reply from %1 was cut short: %2").arg(url, errorText));

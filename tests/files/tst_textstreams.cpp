@@ -219,7 +219,8 @@ private slots:
         // Each byte of a broken UTF-8 sequence is replaced, at the end as in the middle.
         QTest::addRow("UTF-8: euro sign cut short") << QByteArray("A\xE2\x82") << "A" + bad + bad;
         QTest::addRow("UTF-8: euro sign cut short, mid-stream") << QByteArray("A\xE2\x82\n") << "A" + bad + bad + "\n";
-        QTest::addRow("UTF-8: Thai letter cut short") << QByteArray("\xE0\xB8\x81\xE0\xB8") << QString(QChar(0x0E01)) + bad + bad;
+        QTest::addRow("UTF-8: Thai letter cut short")
+            << QByteArray("\xE0\xB8\x81\xE0\xB8") << QString(QChar(0x0E01)) + bad + bad;
         QTest::addRow("UTF-8: emoji cut short") << QByteArray("\xF0\x9F\x8E") << bad + bad + bad;
     }
     void readAllReplacesACharacterCutShort()

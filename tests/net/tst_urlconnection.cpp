@@ -163,7 +163,7 @@ void TestURLConnection::asksForTheBodyAsItIs()
 void TestURLConnection::compressedBodyArrivesAsSent_data()
 {
     QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("body"); // as sent
+    QTest::addColumn<QByteArray>("body");           // as sent
     QTest::addColumn<QByteArray>("acceptEncoding"); // the caller's own, if any
 
     const QByteArray json = Gzip("{\"object\":\"list\",\"data\":[]}");
@@ -283,10 +283,11 @@ void TestURLConnection::transportFailures_data()
     }) << QStringLiteral("larger than 512 KiB")
                                              << 5000;
     // Packed, the cap holds for the bytes as sent.
-    QTest::addRow("gzip body larger than the cap as sent") << std::function<void(FakeHttpServer &)>(
-        [](FakeHttpServer &server) {
-            server.enqueueReply(200, Gzip(NoiseBytes(URLConnection::MaxBodyBytes + 1024)), gzipped);
-        }) << QStringLiteral("larger than 512 KiB") << 5000;
+    QTest::addRow("gzip body larger than the cap as sent")
+        << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
+               server.enqueueReply(200, Gzip(NoiseBytes(URLConnection::MaxBodyBytes + 1024)), gzipped);
+           })
+        << QStringLiteral("larger than 512 KiB") << 5000;
 }
 
 void TestURLConnection::transportFailures()

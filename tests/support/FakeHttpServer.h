@@ -80,7 +80,7 @@ private:
         QByteArray body;
         Headers headers;
         qint64 bytesSent = -1;
-        int intervalMs = 0;       // Drip: time between two parts of the body
+        int intervalMs = 0;         // Drip: time between two parts of the body
         qsizetype bytesPerTick = 1; // Drip: size of one part
     };
 

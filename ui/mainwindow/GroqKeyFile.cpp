@@ -18,9 +18,8 @@ constexpr int kMinUnprefixedKeyLength = 25;
 // UTF-16 without a byte-order mark, say, read as UTF-8. A tab is white space.
 bool HoldsControlCharacter(const QString &line)
 {
-    return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
-        return c.category() == QChar::Other_Control && c != QLatin1Char('\t');
-    });
+    return std::any_of(line.cbegin(), line.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); });
 }
 
 bool LooksLikeKey(const QString &trimmedLine)
