@@ -37,11 +37,11 @@ public:
     explicit URLConnection(QObject *parent = nullptr);
     ~URLConnection() override;
 
-    // Bodies beyond this size are refused as a transport failure. A chat answer of at most 1024 tokens is
-    // a few kilobytes, some tens as escaped JSON, and so is a list of the
-    // service's models: the cap is twenty times that, yet a reply at the cap
-    // is still parsed and shown in both result areas within about half a
-    // second.
+    // Bodies beyond this size are refused as a transport failure. A chat
+    // answer of at most 1024 tokens is a few kilobytes, some tens as escaped
+    // JSON, and so is a list of the service's models: the cap is twenty times
+    // that, yet a reply at the cap is still parsed and shown in both result
+    // areas within about half a second.
     static constexpr qint64 MaxBodyBytes = 512 * 1024;
 
     bool FollowRedirects() const;
@@ -61,11 +61,11 @@ public:
     // with the next Send only.
     void SetRequestContent(const QString &content, const QString &mimeType);
 
-    // Starts a request; the time-out is a deadline for the whole exchange,
+    // Starts a request. The time-out is a deadline for the whole exchange,
     // counted from here: a reply not complete by then is dropped and reported
-    // as a time-out. 0 or less means none. Throws
-    // std::runtime_error when the request cannot be started: a URL that is
-    // not absolute http(s), an empty method, or a request still in flight.
+    // as a time-out; 0 or less means none. Throws std::runtime_error when the
+    // request cannot be started: a URL that is not absolute http(s), an empty
+    // method, a request still in flight, or a deadline timer that would not start.
     void Send(const QString &method, const QString &url, int timeoutSeconds);
     void Send(const QString &method, const QString &url, std::chrono::milliseconds timeout);
 
