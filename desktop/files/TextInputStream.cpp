@@ -2,8 +2,11 @@
 
 #include "desktop/files/IOException.h"
 
-#include <QFileInfo>
 #include <QStringDecoder>
+
+#ifndef Q_OS_UNIX
+#include <QFileInfo>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -18,6 +21,11 @@ namespace {
 IOException NotARegularFile(const FolderItem &file)
 {
     return IOException(QStringLiteral("Could not open %1: it is not a regular file").arg(file.NativePath()));
+}
+
+IOException IsAFolder(const FolderItem &file)
+{
+    return IOException(QStringLiteral("Could not open %1: it is a folder").arg(file.NativePath()));
 }
 
 // UTF-16 when a byte-order mark says so, UTF-8 otherwise.
@@ -37,13 +45,6 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem &file)
     if (file.IsEmpty())
         throw IOException(QStringLiteral("Could not open the file: no file was given"));
     std::unique_ptr<TextInputStream> stream(new TextInputStream(file));
-    if (file.IsFolder())
-        throw IOException(QStringLiteral("Could not open %1: it is a folder").arg(file.NativePath()));
-    // Opening a FIFO waits for a writer, and a device may never end: only regular files,
-    // links followed, are read.
-    const QFileInfo info(file.Path());
-    if (info.exists() && !info.isFile())
-        throw NotARegularFile(file);
     stream->OpenDevice();
     return stream;
 }
@@ -57,24 +58,42 @@ TextInputStream::~TextInputStream() = default;
 
 void TextInputStream::OpenDevice()
 {
+    // Opening a FIFO waits for a writer, and a device may never end: only regular files,
+    // links followed, are read.
 #ifdef Q_OS_UNIX
-    // The file may have been swapped for a FIFO since it was checked: opened without
-    // blocking, it is checked again before anything is read.
+    // Opened without blocking, then checked: what is checked is what gets read.
     const int fd = ::open(QFile::encodeName(mFile.Path()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw IOException(QStringLiteral("Could not open %1: %2")
                               .arg(mFile.NativePath(), QString::fromLocal8Bit(std::strerror(errno))));
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
         ::close(fd);
-        throw NotARegularFile(mFile);
+        throw IOException(QStringLiteral("Could not open %1: %2")
+                              .arg(mFile.NativePath(), QString::fromLocal8Bit(std::strerror(error))));
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw S_ISDIR(status.st_mode) ? IsAFolder(mFile) : NotARegularFile(mFile);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        const int error = errno;
+        ::close(fd);
+        throw IOException(QStringLiteral("Could not open %1: %2")
+                              .arg(mFile.NativePath(), QString::fromLocal8Bit(std::strerror(error))));
+    }
     if (!mDevice.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw IOException(QStringLiteral("Could not open %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
     }
 #else
+    if (mFile.IsFolder())
+        throw IsAFolder(mFile);
+    const QFileInfo info(mFile.Path());
+    if (info.exists() && !info.isFile())
+        throw NotARegularFile(mFile);
     if (!mDevice.open(QIODevice::ReadOnly))
         throw IOException(QStringLiteral("Could not open %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
 #endif
@@ -87,8 +106,10 @@ QString TextInputStream::ReadAll()
     const QByteArray bytes = mDevice.readAll();
     if (mDevice.error() != QFileDevice::NoError)
         throw IOException(QStringLiteral("Could not read %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
-    // The decoder drops the byte-order mark.
-    QStringDecoder decoder(EncodingOf(bytes));
+    // The decoder drops the byte-order mark. Stateless, it does not keep a character
+    // cut short at the end for more input but turns it into U+FFFD, byte by byte as
+    // it does a broken sequence anywhere else.
+    QStringDecoder decoder(EncodingOf(bytes), QStringConverter::Flag::Stateless);
     return decoder(bytes);
 }
 

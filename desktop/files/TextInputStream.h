@@ -8,7 +8,8 @@
 #include <memory>
 
 // Reads a whole text file: UTF-16 (little or big endian) when it starts with that
-// byte-order mark, UTF-8 otherwise; a byte-order mark is not part of the text.
+// byte-order mark, UTF-8 otherwise; a byte-order mark is not part of the text. Bytes
+// that do not decode, a character cut short at the end included, become U+FFFD.
 class TextInputStream
 {
 public:

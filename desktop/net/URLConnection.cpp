@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #if QT_CONFIG(ssl)
 #include <QSslConfiguration>
@@ -21,51 +22,17 @@ bool hasControlBreak(const QString &text)
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
 }
 
-// The error Qt reports for a reply with this HTTP status, none below 400.
-QNetworkReply::NetworkError errorOfStatus(int status)
-{
-    switch (status) {
-    case 400:
-    case 418:
-        return QNetworkReply::ProtocolInvalidOperationError;
-    case 401:
-        return QNetworkReply::AuthenticationRequiredError;
-    case 403:
-        return QNetworkReply::ContentAccessDenied;
-    case 404:
-        return QNetworkReply::ContentNotFoundError;
-    case 405:
-        return QNetworkReply::ContentOperationNotPermittedError;
-    case 407:
-        return QNetworkReply::ProxyAuthenticationRequiredError;
-    case 409:
-        return QNetworkReply::ContentConflictError;
-    case 410:
-        return QNetworkReply::ContentGoneError;
-    case 500:
-        return QNetworkReply::InternalServerError;
-    case 501:
-        return QNetworkReply::OperationNotImplementedError;
-    case 503:
-        return QNetworkReply::ServiceUnavailableError;
-    default:
-        if (status > 500)
-            return QNetworkReply::UnknownServerError;
-        return status >= 400 ? QNetworkReply::UnknownContentError : QNetworkReply::NoError;
-    }
-}
-
-// Errors of the connection or of the body, as opposed to the HTTP status the
-// server sent (status 0: none arrived). A body Qt cannot unpack comes with the
-// status the server sent, 200 too; only under a 4xx status Qt has no error of
-// its own for (429, say) does it look like that status and arrive empty.
-bool isTransportFailure(QNetworkReply::NetworkError error, int status)
+// Errors of the connection itself, as opposed to an HTTP status the server
+// sent: with a status, the body that came with it is content.
+bool isTransportFailure(QNetworkReply::NetworkError error, bool hasStatus)
 {
     if (error == QNetworkReply::NoError)
         return false;
     if (error < QNetworkReply::ContentAccessDenied) // network and proxy layers
         return true;
-    return error != errorOfStatus(status);
+    if (error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure)
+        return true;
+    return !hasStatus;
 }
 
 QString secondsText(std::chrono::milliseconds timeout)
@@ -78,10 +45,16 @@ QString secondsText(std::chrono::milliseconds timeout)
 URLConnection::URLConnection(QObject *parent)
     : QObject(parent)
     , mManager(new QNetworkAccessManager(this))
-{ }
+    , mDeadline(new QTimer(this))
+{
+    mDeadline->setSingleShot(true);
+    mDeadline->setTimerType(Qt::PreciseTimer); // a coarse one may fire 5 % early
+    connect(mDeadline, &QTimer::timeout, this, &URLConnection::OnDeadline);
+}
 
 URLConnection::~URLConnection()
 {
+    mDeadline->stop();
     if (mReply) {
         // Dropped without a word: the owner is going away.
         mReply->disconnect(this);
@@ -163,17 +136,11 @@ void URLConnection::Send(const QString &method, const QString &url, std::chrono:
         throw std::runtime_error(QStringLiteral("Invalid URL \"%1\"").arg(url.simplified()).toStdString());
 
     QNetworkRequest request(target);
-    // Qt stops unpacking a compressed body that grows past this at a bomb's
-    // ratio and reports the reply as failed, so a bomb costs about the cap.
-    request.setDecompressedSafetyCheckThreshold(MaxBodyBytes);
     // HTTP/2 over TLS has a record of stalled transfers in this Qt; HTTP/1.1 is all the peers need.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          mFollowRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
                                           : QNetworkRequest::ManualRedirectPolicy);
-    if (timeout.count() > 0)
-        request.setTransferTimeout(
-            static_cast<int>(std::min<qint64>(timeout.count(), std::numeric_limits<int>::max())));
 #if QT_CONFIG(ssl)
     if (!mAllowCertificateValidation) {
         QSslConfiguration tls = request.sslConfiguration();
@@ -182,13 +149,25 @@ void URLConnection::Send(const QString &method, const QString &url, std::chrono:
     }
 #endif
     bool hasContentType = false;
+    bool hasAcceptEncoding = false;
     for (const auto &header : mHeaders) {
         request.setRawHeader(header.first, header.second);
         hasContentType = hasContentType || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        hasAcceptEncoding = hasAcceptEncoding || header.first.compare("Accept-Encoding", Qt::CaseInsensitive) == 0;
     }
+    // With an Accept-Encoding of the request's own, Qt hands the body over as it was
+    // sent and unpacks nothing, so the size cap holds for the bytes on the wire.
+    if (!hasAcceptEncoding)
+        request.setRawHeader("Accept-Encoding", "identity");
     if (mHasContent && !hasContentType && !mContentType.isEmpty())
         request.setRawHeader("Content-Type", mContentType);
 
+    // The whole exchange must be over by then, however steadily the bytes arrive.
+    if (timeout.count() > 0) {
+        mDeadline->start(static_cast<int>(std::min<qint64>(timeout.count(), std::numeric_limits<int>::max())));
+        if (!mDeadline->isActive())
+            throw std::runtime_error("The request's time-out could not be started");
+    }
     QNetworkReply *reply = mHasContent ? mManager->sendCustomRequest(request, verb, mContent)
                                        : mManager->sendCustomRequest(request, verb);
     mContent.clear();
@@ -200,6 +179,7 @@ void URLConnection::Send(const QString &method, const QString &url, std::chrono:
     mBody.clear();
     mTimeout = timeout;
     mTooLarge = false;
+    mTimedOut = false;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         bool known = false;
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
@@ -235,15 +215,23 @@ void URLConnection::OnReadyRead()
     }
 }
 
+void URLConnection::OnDeadline()
+{
+    if (!mReply || mReply->isFinished())
+        return;
+    mTimedOut = true;
+    mReply->abort(); // finishes the reply right here
+}
+
 void URLConnection::OnFinished()
 {
+    mDeadline->stop();
     QNetworkReply *reply = mReply;
     if (!mTooLarge && reply->isOpen())
         OnReadyRead();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
-    const bool compressed = reply->hasRawHeader("Content-Encoding");
     const QString url = mUrl;
     const QByteArray body = std::exchange(mBody, QByteArray());
 
@@ -254,20 +242,14 @@ void URLConnection::OnFinished()
 
     if (mTooLarge) {
         emit Error(QStringLiteral("The reply from %1 is larger than %2 KiB").arg(url).arg(MaxBodyBytes / 1024));
-    } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        // Qt reports an expired transfer time-out as a cancelled operation.
-        emit Error(
-            mTimeout.count() > 0
-                ? QStringLiteral("Network time-out: no reply from %1 within %2 seconds").arg(url, secondsText(mTimeout))
-                : QStringLiteral("Network time-out: no reply from %1").arg(url));
-    } else if (isTransportFailure(error, status)) {
+    } else if (mTimedOut || error == QNetworkReply::TimeoutError) {
+        emit Error(mTimeout.count() > 0
+                       ? QStringLiteral("Network time-out: no complete reply from %1 within %2 seconds")
+                             .arg(url, secondsText(mTimeout))
+                       : QStringLiteral("Network time-out: no complete reply from %1").arg(url));
+    } else if (isTransportFailure(error, status != 0)) {
         if (error == QNetworkReply::RemoteHostClosedError && status != 0)
             emit Error(QStringLiteral("The reply from %1 was cut short: %2").arg(url, errorText));
-        else if (error == QNetworkReply::UnknownContentError && compressed)
-            // Qt says no more than "Decompression failed", for a damaged stream and a bomb alike.
-            emit Error(QStringLiteral("The compressed reply from %1 is damaged or unpacks to more than %2 KiB")
-                           .arg(url)
-                           .arg(MaxBodyBytes / 1024));
         else
             emit Error(errorText);
     } else {

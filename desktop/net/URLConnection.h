@@ -11,6 +11,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 // Asynchronous HTTP client: one request at a time, one outcome per request.
 //
@@ -18,13 +19,12 @@ class QNetworkReply;
 // signals reports the outcome:
 //   ContentReceived - a complete reply arrived, whatever its HTTP status;
 //   Error           - no complete reply: connection refused, host not found,
-//                     time-out, TLS failure, reply cut short, reply too large,
-//                     compressed body that cannot be unpacked. Any error Qt
-//                     reports on a reply, other than the one its 4xx or 5xx
-//                     status stands for, makes it an Error.
+//                     time-out, TLS failure, reply cut short, reply too large.
 // Both fire after the request is finished, so a handler may call Send again.
 //
-// Requests go out over HTTP/1.1. With FollowRedirects false a 3xx reply is
+// Requests go out over HTTP/1.1 and ask for the body as it is
+// ("Accept-Encoding: identity") unless that header is set; a compressed body is
+// handed over packed, as sent. With FollowRedirects false a 3xx reply is
 // reported as it is. The server certificate is validated unless
 // AllowCertificateValidation is set to false.
 class URLConnection : public QObject
@@ -37,12 +37,11 @@ public:
     explicit URLConnection(QObject *parent = nullptr);
     ~URLConnection() override;
 
-    // Bodies beyond this size, compressed ones by their unpacked size, are
-    // refused as a transport failure. A chat answer of at most 1024 tokens is
-    // a few kilobytes, some tens as escaped JSON, and so is a list of the
-    // service's models: the cap is twenty times that, yet a reply at the cap
-    // is still parsed and shown in both result areas within about half a
-    // second.
+    // Bodies beyond this size are refused as a transport failure. A chat
+    // answer of at most 1024 tokens is a few kilobytes, some tens as escaped
+    // JSON, and so is a list of the service's models: the cap is twenty times
+    // that, yet a reply at the cap is still parsed and shown in both result
+    // areas within about half a second.
     static constexpr qint64 MaxBodyBytes = 512 * 1024;
 
     bool FollowRedirects() const;
@@ -62,9 +61,11 @@ public:
     // with the next Send only.
     void SetRequestContent(const QString &content, const QString &mimeType);
 
-    // Starts a request; a time-out of 0 or less means none. Throws
-    // std::runtime_error when the request cannot be started: a URL that is
-    // not absolute http(s), an empty method, or a request still in flight.
+    // Starts a request. The time-out is a deadline for the whole exchange,
+    // counted from here: a reply not complete by then is dropped and reported
+    // as a time-out; 0 or less means none. Throws std::runtime_error when the
+    // request cannot be started: a URL that is not absolute http(s), an empty
+    // method, a request still in flight, or a deadline timer that would not start.
     void Send(const QString &method, const QString &url, int timeoutSeconds);
     void Send(const QString &method, const QString &url, std::chrono::milliseconds timeout);
 
@@ -77,8 +78,10 @@ signals:
 private:
     void OnReadyRead();
     void OnFinished();
+    void OnDeadline();
 
     QNetworkAccessManager *mManager;
+    QTimer *mDeadline;
     QPointer<QNetworkReply> mReply;
     QList<QPair<QByteArray, QByteArray>> mHeaders;
     QByteArray mContent;
@@ -92,4 +95,5 @@ private:
     QByteArray mBody;
     std::chrono::milliseconds mTimeout{0};
     bool mTooLarge = false;
+    bool mTimedOut = false;
 };

@@ -1,5 +1,6 @@
 #include "chatclient/GroqAPI.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/Gzip.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,6 +48,8 @@ private slots:
     void chatCompletionExtendsConversation();
     void errorReplies_data();
     void errorReplies();
+    void compressedReplyIsAnError_data();
+    void compressedReplyIsAnError();
     void handlerJSONExceptionBecomesError();
     void transportFailuresRaiseNeitherEvent_data();
     void transportFailuresRaiseNeitherEvent();
@@ -282,6 +285,37 @@ void TestGroqAPI::errorReplies()
     QCOMPARE(responses.count(), 0);
     QCOMPARE(transport.count(), 0);
     QCOMPARE(server.requests().size(), 1);
+}
+
+void TestGroqAPI::compressedReplyIsAnError_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body"); // before packing
+    QTest::addRow("200") << 200 << chatReply;
+    QTest::addRow("429") << 429 << QByteArray(R"({"error":{"message":"Rate limit"}})");
+}
+
+// Compressed though not asked for, a reply is handed over packed: the answer is
+// not readable, whatever it says inside.
+void TestGroqAPI::compressedReplyIsAnError()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    const QByteArray packed = Gzip(body);
+    server.enqueueReply(status, packed, {{"Content-Encoding", "gzip"}});
+    auto client = clientFor(server);
+    QSignalSpy responses(client.get(), &GroqAPI::ResponseReceived);
+    QSignalSpy errors(client.get(), &GroqAPI::ErrorReceived);
+    QSignalSpy transport(client.get(), &URLConnection::Error);
+    client->AddMessage("user", "Hi");
+    client->SendChatCompletionRequest();
+
+    QTRY_COMPARE(errors.count() + responses.count() + transport.count(), 1);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(2).toInt(), status);
+    QCOMPARE(errors.at(0).at(3).toString(), QString::fromUtf8(packed));
 }
 
 void TestGroqAPI::handlerJSONExceptionBecomesError()

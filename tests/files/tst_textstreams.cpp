@@ -328,17 +328,22 @@ private slots:
     {
         QTest::addColumn<QString>("target"); // what the opened name leads to
         QTest::addColumn<bool>("throughLink");
-        QTest::addRow("FIFO") << "fifo" << false;
-        QTest::addRow("link to a FIFO") << "fifo" << true;
-        QTest::addRow("link to /dev/zero") << "/dev/zero" << true;
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("FIFO") << "fifo" << false << "it is not a regular file";
+        QTest::addRow("link to a FIFO") << "fifo" << true << "it is not a regular file";
+        QTest::addRow("link to /dev/zero") << "/dev/zero" << true << "it is not a regular file";
+        QTest::addRow("folder") << "folder" << false << "it is a folder";
+        QTest::addRow("link to a folder") << "folder" << true << "it is a folder";
     }
     void openRefusesWhatIsNotAPlainFile()
     {
         QFETCH(QString, target);
         QFETCH(bool, throughLink);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString fifo = dir.filePath(QStringLiteral("fifo"));
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         const QString targetPath = target.startsWith(u'/') ? target : dir.filePath(target);
         QString path = targetPath;
         if (throughLink) {
@@ -354,8 +359,7 @@ private slots:
             message = error.Message();
         }
         QVERIFY2(!guard.Finish(), "open() waited for a writer");
-        QCOMPARE(message,
-                 QStringLiteral("Could not open %1: it is not a regular file").arg(FolderItem(path).NativePath()));
+        QCOMPARE(message, QStringLiteral("Could not open %1: %2").arg(FolderItem(path).NativePath(), reason));
     }
 
     void openFollowsALinkToAPlainFile()
@@ -389,6 +393,34 @@ private slots:
 
         auto in = TextInputStream::Open(FolderItem(path));
         QCOMPARE(in->ReadAll(), QStringLiteral("gsk_Key\r\nnote: café 🎵\n"));
+    }
+
+    // A character cut short by the end of the file becomes U+FFFD, as the same bytes
+    // do anywhere else.
+    void readAllReplacesACharacterCutShort_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString bad(QChar::ReplacementCharacter);
+        QTest::addRow("UTF-16LE: mark, one byte") << QByteArray("\xFF\xFE\x41", 3) << bad;
+        QTest::addRow("UTF-16BE: mark, A, one byte") << QByteArray("\xFE\xFF\x00\x41\x0E", 5) << "A" + bad;
+        // Each byte of a broken UTF-8 sequence is replaced, at the end as in the middle.
+        QTest::addRow("UTF-8: euro sign cut short") << QByteArray("A\xE2\x82") << "A" + bad + bad;
+        QTest::addRow("UTF-8: euro sign cut short, mid-stream") << QByteArray("A\xE2\x82\n") << "A" + bad + bad + "\n";
+        QTest::addRow("UTF-8: Thai letter cut short")
+            << QByteArray("\xE0\xB8\x81\xE0\xB8") << QString(QChar(0x0E01)) + bad + bad;
+        QTest::addRow("UTF-8: emoji cut short") << QByteArray("\xF0\x9F\x8E") << bad + bad + bad;
+    }
+    void readAllReplacesACharacterCutShort()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Groq Key.txt"));
+        WriteBytes(path, bytes);
+
+        auto in = TextInputStream::Open(FolderItem(path));
+        QCOMPARE(in->ReadAll(), text);
     }
 
     void closedStreamsRefuse()

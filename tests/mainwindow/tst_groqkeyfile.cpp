@@ -51,6 +51,22 @@ void TestGroqKeyFile::keyFromText_data()
                                    << "gsk_abc";
     QTest::addRow("byte-order mark dropped") << QString(QChar(0xFEFF)) + "gsk_abc"
                                              << "gsk_abc";
+    // A line with a control character in it is not text, so no key.
+    const auto keyWith = [](char16_t c) {
+        return QStringLiteral("gsk_a") + QChar(c) + QStringLiteral("b");
+    };
+    QTest::addRow("NUL inside a prefixed line") << keyWith(0) << "";
+    QTest::addRow("NUL inside a long line") << len25 + QChar(0) << "";
+    QTest::addRow("other control characters")
+        << QStringList{keyWith(0x01), keyWith(0x1B), keyWith(0x7F), keyWith(0x85)}.join('\n') << "";
+    QTest::addRow("NUL line skipped, key found") << QStringLiteral("gsk_") + QChar(0) + "x\ngsk_abc"
+                                                 << "gsk_abc";
+    QTest::addRow("tab inside kept") << "gsk_a\tb"
+                                     << "gsk_a\tb";
+    // UTF-16 without a byte-order mark, read as UTF-8.
+    QTest::addRow("UTF-16LE read as UTF-8") << QString::fromUtf8(
+        QByteArray(QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("gsk_abc\r\n") + len25)))
+                                            << "";
     // Characters, not UTF-16 units, are counted.
     QTest::addRow("24 characters beyond the BMP") << QString::fromUtf8("🎵").repeated(24) << "";
 }

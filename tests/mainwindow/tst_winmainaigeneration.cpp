@@ -107,6 +107,8 @@ private slots:
     void requestThatCannotStart();
     void refusals_data();
     void refusals();
+    void keyFileThatIsNotTextIsNoKey_data();
+    void keyFileThatIsNotTextIsNoKey();
     void modelListReply();
 
 private:
@@ -360,27 +362,33 @@ void TestWinMainAIGeneration::serviceErrorsEndTheGeneration()
 
 void TestWinMainAIGeneration::noReplyEndsTheGeneration_data()
 {
-    QTest::addColumn<bool>("refused");
-    QTest::addRow("connection refused") << true;
-    QTest::addRow("time-out") << false;
+    QTest::addColumn<QString>("server");
+    QTest::addRow("connection refused") << "refuses";
+    QTest::addRow("time-out") << "never answers";
+    // A whole answer, bytes arriving all the time, not complete at the deadline.
+    QTest::addRow("answer dripped past the deadline") << "drips";
 }
 
 void TestWinMainAIGeneration::noReplyEndsTheGeneration()
 {
-    QFETCH(bool, refused);
+    QFETCH(QString, server);
 
     FillClip();
-    if (refused) {
+    if (server == "refuses") {
         mServer->close();
-    } else {
+    } else if (server == "never answers") {
         mServer->enqueueNeverAnswer();
         mWindow->Groq()->SetRequestTimeout(std::chrono::milliseconds(300));
+    } else {
+        const QByteArray reply = ChatReply(Answer());
+        mServer->enqueueDrip(200, reply, 50, reply.size() / 60 + 1); // about 3 s
+        mWindow->Groq()->SetRequestTimeout(std::chrono::milliseconds(1000));
     }
     PressAI();
     QVERIFY(mWindow->mAwaitingAI);
     QTRY_VERIFY(mWindow->lblStatus()->text().startsWith("Unable to reach AI service: "));
     VerifyIdle();
-    if (!refused)
+    if (server != "refuses")
         QVERIFY(mWindow->lblStatus()->text().contains("time-out"));
     QVERIFY(mMessages.isEmpty());
 }
@@ -431,6 +439,41 @@ void TestWinMainAIGeneration::refusals()
     QCOMPARE(mWindow->focusWidget() == mWindow->txtDescription(), !describe);
     if (!describe) // the untouched placeholders were cleared first
         QCOMPARE(mWindow->txtDescription()->toPlainText(), QString());
+}
+
+void TestWinMainAIGeneration::keyFileThatIsNotTextIsNoKey_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("UTF-16LE without a byte-order mark")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"gsk_0123456789abcdef\r\n"));
+    QTest::addRow("UTF-16BE without a byte-order mark")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16BE)(u"gsk_0123456789abcdef\r\n"));
+    QTest::addRow("NUL in the key line") << QByteArray("gsk_file\0key\n", 14);
+}
+
+void TestWinMainAIGeneration::keyFileThatIsNotTextIsNoKey()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath("Groq Key.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    winMain::SetKeyFileFolderForTesting(FolderItem(folder.path()));
+    mWindow->mCachedGroqKey.clear();
+    mWindow->Groq()->SetAPIKey(QString());
+
+    FillClip();
+    PressAI();
+    winMain::SetKeyFileFolderForTesting(FolderItem(mNoKeyFolder.path()));
+
+    QCOMPARE(mMessages, QStringList("Add your AI service API key to Groq Key.txt or in the inspector."));
+    QCOMPARE(mWindow->lblStatus()->text(), QString("Ready for input"));
+    QVERIFY(mWindow->mCachedGroqKey.isEmpty());
+    QVERIFY(!mWindow->mAwaitingAI);
+    QVERIFY(!mWindow->Groq()->IsBusy());
+    QVERIFY(mServer->requests().isEmpty());
 }
 
 void TestWinMainAIGeneration::modelListReply()

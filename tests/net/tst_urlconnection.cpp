@@ -1,37 +1,29 @@
 #include "desktop/net/URLConnection.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/Gzip.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <zlib.h>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 
 #include <functional>
 #include <stdexcept>
 
 namespace {
 
-// `data` as a gzip stream, the form a server sends with "Content-Encoding: gzip".
-QByteArray gzip(const QByteArray &data)
-{
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        qFatal("gzip: deflateInit2 failed");
-    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))),
-                      Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    const int result = deflate(&stream, Z_FINISH);
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END)
-        qFatal("gzip: deflate failed");
-    packed.truncate(static_cast<qsizetype>(stream.total_out));
-    return packed;
-}
-
 const FakeHttpServer::Headers gzipped{{"Content-Encoding", "gzip"}};
+
+// Bytes that gzip cannot make smaller, the same on every run.
+QByteArray NoiseBytes(qsizetype size)
+{
+    QRandomGenerator random(18);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
 
 } // namespace
 
@@ -44,8 +36,13 @@ private slots:
     void contentGoesWithOneSendOnly();
     void everyStatusIsContent_data();
     void everyStatusIsContent();
+    void asksForTheBodyAsItIs();
+    void compressedBodyArrivesAsSent_data();
+    void compressedBodyArrivesAsSent();
     void bodyAtTheCapArrives_data();
     void bodyAtTheCapArrives();
+    void deadlineCoversTheWholeExchange_data();
+    void deadlineCoversTheWholeExchange();
     void redirects_data();
     void redirects();
     void transportFailures_data();
@@ -117,25 +114,17 @@ void TestURLConnection::contentGoesWithOneSendOnly()
 void TestURLConnection::everyStatusIsContent_data()
 {
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("compressed");
-    for (int status : {200, 400, 401, 404, 429, 500, 503})
-        QTest::addRow("%d", status) << status << false;
-    // Compressed too: for a 429 Qt reports the same error as for a body it cannot unpack.
-    for (int status : {200, 404, 429})
-        QTest::addRow("%d gzip", status) << status << true;
+    for (int status : {200, 400, 401, 404, 422, 429, 500, 503})
+        QTest::addRow("%d", status) << status;
 }
 
 void TestURLConnection::everyStatusIsContent()
 {
     QFETCH(int, status);
-    QFETCH(bool, compressed);
     FakeHttpServer server;
     QVERIFY(server.listen());
     const QByteArray body = "{\"error\":{\"message\":\"m\"}}";
-    if (compressed)
-        server.enqueueReply(status, gzip(body), gzipped);
-    else
-        server.enqueueReply(status, body);
+    server.enqueueReply(status, body);
 
     URLConnection connection;
     QSignalSpy content(&connection, &URLConnection::ContentReceived);
@@ -144,29 +133,88 @@ void TestURLConnection::everyStatusIsContent()
     QTRY_COMPARE(content.count() + errors.count(), 1);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
     QCOMPARE(content.at(0).at(1).toInt(), status);
-    QCOMPARE(content.at(0).at(2).toString(), QStringLiteral("{\"error\":{\"message\":\"m\"}}"));
+    QCOMPARE(content.at(0).at(2).toString(), QString::fromUtf8(body));
+}
+
+void TestURLConnection::asksForTheBodyAsItIs()
+{
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.enqueueReply(200, "one");
+    server.enqueueReply(200, "two");
+
+    URLConnection connection;
+    QSignalSpy content(&connection, &URLConnection::ContentReceived);
+    connection.Send("GET", server.baseUrl() + "/x", 5);
+    QTRY_COMPARE(content.count(), 1);
+    connection.RequestHeader("accept-encoding", "gzip");
+    connection.Send("GET", server.baseUrl() + "/y", 5);
+    QTRY_COMPARE(content.count(), 2);
+
+    QCOMPARE(server.requests().at(0).headerCount("Accept-Encoding"), 1);
+    QCOMPARE(server.requests().at(0).header("Accept-Encoding"), QByteArray("identity"));
+    // The caller's own goes as it is, alone.
+    QCOMPARE(server.requests().at(1).headerCount("Accept-Encoding"), 1);
+    QCOMPARE(server.requests().at(1).header("Accept-Encoding"), QByteArray("gzip"));
+}
+
+// A server that compresses all the same: the body arrives packed, as sent, for
+// the caller to find unreadable; it is never unpacked, never empty.
+void TestURLConnection::compressedBodyArrivesAsSent_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");           // as sent
+    QTest::addColumn<QByteArray>("acceptEncoding"); // the caller's own, if any
+
+    const QByteArray json = Gzip("{\"object\":\"list\",\"data\":[]}");
+    for (int status : {200, 404, 422, 429})
+        QTest::addRow("%d", status) << status << json << QByteArray();
+    // Qt unpacks nothing either when the caller asks for gzip itself.
+    QTest::addRow("200, caller asked for gzip") << 200 << json << QByteArray("gzip");
+    QTest::addRow("unpacks to the cap") << 200 << Gzip(QByteArray(URLConnection::MaxBodyBytes, 'x')) << QByteArray();
+    // About 50 KB that would unpack to 50 MB.
+    QTest::addRow("unpacks far past the cap") << 200 << Gzip(QByteArray(50'000'000, 'x')) << QByteArray();
+    QTest::addRow("429, unpacks far past the cap") << 429 << Gzip(QByteArray(50'000'000, 'x')) << QByteArray();
+    QTest::addRow("damaged") << 200 << json.left(json.size() / 2) << QByteArray();
+}
+
+void TestURLConnection::compressedBodyArrivesAsSent()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, acceptEncoding);
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.enqueueReply(status, body, gzipped);
+
+    URLConnection connection;
+    QSignalSpy content(&connection, &URLConnection::ContentReceived);
+    QSignalSpy errors(&connection, &URLConnection::Error);
+    if (!acceptEncoding.isEmpty())
+        connection.RequestHeader("Accept-Encoding", QString::fromLatin1(acceptEncoding));
+    connection.Send("GET", server.baseUrl() + "/x", 5);
+    QTRY_COMPARE(content.count() + errors.count(), 1);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+    QCOMPARE(content.at(0).at(1).toInt(), status);
+    QCOMPARE(content.at(0).at(2).toString(), QString::fromUtf8(body));
+    QVERIFY(!content.at(0).at(2).toString().isEmpty());
 }
 
 void TestURLConnection::bodyAtTheCapArrives_data()
 {
     QTest::addColumn<bool>("chunked");
-    QTest::addColumn<bool>("compressed");
-    QTest::addRow("declared length") << false << false;
-    QTest::addRow("chunked") << true << false;
-    QTest::addRow("gzip, unpacked at the cap") << false << true;
+    QTest::addRow("declared length") << false;
+    QTest::addRow("chunked") << true;
 }
 
 void TestURLConnection::bodyAtTheCapArrives()
 {
     QFETCH(bool, chunked);
-    QFETCH(bool, compressed);
     FakeHttpServer server;
     QVERIFY(server.listen());
     const QByteArray body(URLConnection::MaxBodyBytes, 'x');
     if (chunked)
         server.enqueueReply(200, body, {{"Transfer-Encoding", "chunked"}});
-    else if (compressed)
-        server.enqueueReply(200, gzip(body), gzipped);
     else
         server.enqueueReply(200, body);
 
@@ -234,21 +282,12 @@ void TestURLConnection::transportFailures_data()
         server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'), {{"Transfer-Encoding", "chunked"}});
     }) << QStringLiteral("larger than 512 KiB")
                                              << 5000;
-    // About 50 KB that unpack to 50 MB; Qt gives up unpacking it.
-    QTest::addRow("gzip body unpacking far past the cap") << std::function<void(FakeHttpServer &)>(
-        [](FakeHttpServer &server) { server.enqueueReply(200, gzip(QByteArray(50'000'000, 'x')), gzipped); })
-                                                          << QStringLiteral("more than 512 KiB") << 5000;
-    QTest::addRow("gzip body unpacking just past the cap")
+    // Packed, the cap holds for the bytes as sent.
+    QTest::addRow("gzip body larger than the cap as sent")
         << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
-               server.enqueueReply(200, gzip(QByteArray(URLConnection::MaxBodyBytes + 1, 'x')), gzipped);
+               server.enqueueReply(200, Gzip(NoiseBytes(URLConnection::MaxBodyBytes + 1024)), gzipped);
            })
-        << QStringLiteral("512 KiB") << 5000;
-    QTest::addRow("error status, gzip body far past the cap") << std::function<void(FakeHttpServer &)>(
-        [](FakeHttpServer &server) { server.enqueueReply(404, gzip(QByteArray(50'000'000, 'x')), gzipped); })
-                                                              << QStringLiteral("more than 512 KiB") << 5000;
-    QTest::addRow("damaged gzip body") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
-        server.enqueueReply(200, "{\"object\":\"list\",\"data\":[]}", gzipped);
-    }) << QStringLiteral("damaged") << 5000;
+        << QStringLiteral("larger than 512 KiB") << 5000;
 }
 
 void TestURLConnection::transportFailures()
@@ -278,6 +317,62 @@ void TestURLConnection::transportFailures()
     QTest::qWait(50); // a late ContentReceived would show here
     QCOMPARE(content.count(), 0);
     QCOMPARE(errors.count(), 1);
+}
+
+void TestURLConnection::deadlineCoversTheWholeExchange_data()
+{
+    QTest::addColumn<int>("byteIntervalMs"); // the server sends one byte of the body this often
+    QTest::addColumn<bool>("inTime");
+    // 40 bytes over 4 s: bytes keep coming, but the reply is not complete at 2 s.
+    QTest::addRow("dripped past the deadline") << 100 << false;
+    // 40 bytes over 1 s.
+    QTest::addRow("dripped within the deadline") << 25 << true;
+}
+
+void TestURLConnection::deadlineCoversTheWholeExchange()
+{
+    QFETCH(int, byteIntervalMs);
+    QFETCH(bool, inTime);
+    constexpr std::chrono::milliseconds deadline(2000);
+    const QByteArray body = "{\"object\":\"list\",\"data\":[\"a\",\"b\"],\"x\":1}";
+    QCOMPARE(body.size(), 40);
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.enqueueDrip(200, body, byteIntervalMs);
+    server.enqueueReply(200, "next");
+
+    URLConnection connection;
+    QSignalSpy content(&connection, &URLConnection::ContentReceived);
+    QSignalSpy errors(&connection, &URLConnection::Error);
+    QElapsedTimer clock;
+    clock.start();
+    connection.Send("GET", server.baseUrl() + "/x", deadline);
+    QTRY_COMPARE_WITH_TIMEOUT(content.count() + errors.count(), 1, 10000);
+    const qint64 elapsed = clock.elapsed();
+
+    if (inTime) {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
+        QCOMPARE(content.at(0).at(2).toString(), QString::fromUtf8(body));
+        QVERIFY(elapsed < deadline.count());
+        // Over, the exchange has no deadline left to fire.
+        QTest::qWait(int(deadline.count() - elapsed + 300));
+        QCOMPARE(errors.count(), 0);
+    } else {
+        QVERIFY2(content.isEmpty(), "the dripped reply was delivered");
+        const QString message = errors.at(0).at(0).toString();
+        QVERIFY2(message.contains("time-out", Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY2(elapsed >= deadline.count() - 50 && elapsed < deadline.count() + 1500,
+                 qPrintable(QString::number(elapsed)));
+        QVERIFY(!connection.IsBusy());
+        QTest::qWait(500); // the aborted reply raises nothing more
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(content.count(), 0);
+    }
+
+    // The connection is ready for the next request.
+    connection.Send("GET", server.baseUrl() + "/y", deadline);
+    QTRY_COMPARE(content.count() + errors.count(), 2);
+    QCOMPARE(content.last().at(2).toString(), QStringLiteral("next"));
 }
 
 void TestURLConnection::certificateValidation_data()

@@ -9,6 +9,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -138,6 +142,11 @@ void FakeHttpServer::enqueueClose()
     mReplies.enqueue({Behaviour::Close, 0, {}, {}, -1});
 }
 
+void FakeHttpServer::enqueueDrip(int status, const QByteArray &body, int intervalMs, qsizetype bytesPerTick)
+{
+    mReplies.enqueue({Behaviour::Drip, status, body, {}, -1, intervalMs, std::max<qsizetype>(bytesPerTick, 1)});
+}
+
 QList<FakeHttpServer::Request> FakeHttpServer::requests() const
 {
     return mRequests;
@@ -227,6 +236,11 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Reply &reply)
         bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     bytes += "Connection: close\r\n\r\n";
     const QByteArray body = reply.behaviour == Behaviour::CutShort ? reply.body.left(reply.bytesSent) : reply.body;
+    if (reply.behaviour == Behaviour::Drip) {
+        socket->write(bytes);
+        drip(socket, body, reply.intervalMs, reply.bytesPerTick);
+        return;
+    }
     if (chunked) {
         constexpr qsizetype chunkSize = 64 * 1024;
         for (qsizetype at = 0; at < body.size(); at += chunkSize) {
@@ -240,4 +254,23 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Reply &reply)
     }
     socket->write(bytes);
     socket->disconnectFromHost(); // after the bytes are written
+}
+
+void FakeHttpServer::drip(QTcpSocket *socket, const QByteArray &bytes, int intervalMs, qsizetype bytesPerTick)
+{
+    auto *timer = new QTimer(socket); // goes with the socket when the client closes it
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, bytes, bytesPerTick, sent] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        socket->write(bytes.mid(*sent, bytesPerTick));
+        *sent += bytesPerTick;
+        if (*sent >= bytes.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(intervalMs);
 }

@@ -61,6 +61,9 @@ public:
     // Sends the headers with the whole body's Content-Length but only the body's first bytesSent bytes, then closes.
     void enqueueCutShort(int status, const QByteArray &body, qint64 bytesSent);
     void enqueueClose(); // closes the connection without a byte of reply
+    // Sends the headers (with the whole body's Content-Length) at once, then the body
+    // bytesPerTick bytes every `interval`; stops when the client goes away.
+    void enqueueDrip(int status, const QByteArray &body, int intervalMs, qsizetype bytesPerTick = 1);
 
     QList<Request> requests() const;
     bool waitForRequests(int count, int timeoutMs = 5000) const;
@@ -69,7 +72,7 @@ signals:
     void requestReceived(int index);
 
 private:
-    enum class Behaviour { Answer, NeverAnswer, CutShort, Close };
+    enum class Behaviour { Answer, NeverAnswer, CutShort, Close, Drip };
     struct Reply
     {
         Behaviour behaviour = Behaviour::Answer;
@@ -77,12 +80,15 @@ private:
         QByteArray body;
         Headers headers;
         qint64 bytesSent = -1;
+        int intervalMs = 0;         // Drip: time between two parts of the body
+        qsizetype bytesPerTick = 1; // Drip: size of one part
     };
 
     bool start(QTcpServer *server);
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Reply &reply);
+    void drip(QTcpSocket *socket, const QByteArray &bytes, int intervalMs, qsizetype bytesPerTick);
 
     QPointer<QTcpServer> mServer;
     bool mTls = false;

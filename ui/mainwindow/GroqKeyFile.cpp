@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString kKeyPrefix = QStringLiteral("gsk_");
@@ -12,8 +14,18 @@ const QString kKeyPrefix = QStringLiteral("gsk_");
 // another form still works.
 constexpr int kMinUnprefixedKeyLength = 25;
 
+// A NUL or another control character means the line is not plain text: a file in
+// UTF-16 without a byte-order mark, say, read as UTF-8. A tab is white space.
+bool HoldsControlCharacter(const QString &line)
+{
+    return std::any_of(line.cbegin(), line.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); });
+}
+
 bool LooksLikeKey(const QString &trimmedLine)
 {
+    if (HoldsControlCharacter(trimmedLine))
+        return false;
     return trimmedLine.startsWith(kKeyPrefix, Qt::CaseInsensitive)
         || trimmedLine.toUcs4().size() >= kMinUnprefixedKeyLength;
 }

@@ -11,7 +11,8 @@ QString FileName();
 
 // The key in a key file's text: the first line that, trimmed, starts with the
 // vendor's key prefix (letter case ignored) or is longer than 24 characters,
-// returned trimmed. Lines may end in CR LF, LF or CR. Empty when no line passes.
+// returned trimmed. A line holding a control character other than a tab (a NUL,
+// say) is no key. Lines may end in CR LF, LF or CR. Empty when no line passes.
 QString KeyFromText(const QString &text);
 
 } // namespace GroqKeyFile
