@@ -13,9 +13,16 @@ TextAreaLayout::TextAreaLayout(QTextDocument *document, qsizetype longestRunWrap
 
 void TextAreaLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
-    // A listener that changes the wrap mode brings the whole text back through here.
+    // A listener that changes the wrap mode brings the whole text back through here. The
+    // paragraphs being changed are laid out next in any case; every other one is laid out
+    // again when it is next needed, as QPlainTextDocumentLayout does after a change of
+    // several paragraphs (it would lay a single one out at once, and again for the change).
     if (mReporting) {
-        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (block.position() < mChangeStart || block.position() > mChangeEnd)
+                block.clearLayout();
+        }
+        emit update();
         return;
     }
     const QTextDocument *doc = document();
@@ -25,6 +32,8 @@ void TextAreaLayout::documentChanged(int from, int charsRemoved, int charsAdded)
         block = doc->lastBlock();
     if (!last.isValid())
         last = doc->lastBlock();
+    mChangeStart = block.position();
+    mChangeEnd = last.position();
     bool touchedLongRun = false;
     for (; block.isValid(); block = block.next()) {
         touchedLongRun = CheckRuns(block) || touchedLongRun;
@@ -39,8 +48,11 @@ void TextAreaLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 
 QRectF TextAreaLayout::blockBoundingRect(const QTextBlock &block) const
 {
-    if (!mHasLongRun && block.isValid() && block.layout()->lineCount() == 0 && CheckRuns(block))
-        const_cast<TextAreaLayout *>(this)->SetHasLongRun(true);
+    if (!mHasLongRun && block.isValid() && block.layout()->lineCount() == 0 && CheckRuns(block)) {
+        auto *self = const_cast<TextAreaLayout *>(this);
+        self->mChangeStart = self->mChangeEnd = block.position();
+        self->SetHasLongRun(true);
+    }
     return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 

@@ -37,4 +37,8 @@ private:
     const qsizetype mLongestRunWrappedAtWords;
     bool mHasLongRun = false;
     bool mReporting = false;
+    // The paragraphs a change of mode is reported for, from the first one's position to
+    // the last one's.
+    int mChangeStart = 0;
+    int mChangeEnd = 0;
 };

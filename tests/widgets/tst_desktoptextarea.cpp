@@ -76,14 +76,19 @@ class SlowLayoutWatch
 {
 public:
     // The document layout follows every layout after an edit, and every other one that
-    // changes the number of lines or the width, with one of these signals.
+    // changes the number of lines or the width, with one of these signals. A paragraph's
+    // lines may still be those of its text before an edit until Qt lays it out again:
+    // only lines that hold its whole present text count.
     explicit SlowLayoutWatch(DesktopTextArea &area)
     {
         QAbstractTextDocumentLayout *layout = area.document()->documentLayout();
         const auto check = [this, &area] {
             for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
                 const QTextLayout *blockLayout = block.layout();
-                if (blockLayout->lineCount() > 0 && blockLayout->textOption().wrapMode() != QTextOption::WrapAnywhere
+                if (blockLayout->lineCount() == 0 || blockLayout->textOption().wrapMode() == QTextOption::WrapAnywhere)
+                    continue;
+                const QTextLine lastLine = blockLayout->lineAt(blockLayout->lineCount() - 1);
+                if (lastLine.textStart() + lastLine.textLength() == block.length() - 1
                     && LayoutLongestRun(block.text(), area.font()) > Longest)
                     ++slowLayouts;
             }
