@@ -3,12 +3,13 @@
 // validation; and the two result areas taking one long unbroken run, many runs just
 // short of the length where they stop wrapping at word boundaries, a Hangul run, Thai
 // without blanks and Latin prose. Each shape is timed at 100 KB and 1 MB, to show that
-// it grows linearly. Last, one keystroke in a long text, in a result area and in a
-// plain QPlainTextEdit.
+// it grows linearly, as is the check for long runs alone. Last, one keystroke in a
+// long text, in a result area and in a plain QPlainTextEdit.
 #include "ai/AssistantAnswer.h"
 #include "ai/ResultBlocks.h"
 #include "ai/TagBlockValidation.h"
 #include "chatclient/GroqAPI.h"
+#include "desktop/text/UnbreakableRun.h"
 #include "desktop/widgets/DesktopTextArea.h"
 
 #include "TimeRuns.h"
@@ -191,6 +192,20 @@ int main(int argc, char **argv)
     // Also at the reply cap, the longest text a reply can bring.
     const qsizetype cap = URLConnection::MaxBodyBytes;
     const std::initializer_list<qsizetype> withCap = {qsizetype(100) * 1024, cap, qsizetype(1024) * 1024};
+    // The check for a run too long to wrap at word boundaries, alone.
+    for (const auto &[name, text] :
+         {std::pair<const char *, std::function<QString(qsizetype)>>{"run check, one run      ", latinRun},
+          {"run check, Hangul run   ", hangulRun},
+          {"run check, Thai         ", thai},
+          {"run check, prose        ", prose}}) {
+        for (const qsizetype size : {qsizetype(100) * 1024, qsizetype(1024) * 1024}) {
+            const QString content = text(size);
+            qsizetype longest = 0;
+            timeRuns(out, name, size, [&] { longest = LongestUnbreakableRun(content); });
+            if (longest == 0)
+                qFatal("no run found");
+        }
+    }
     fillAreas("result areas, one run   ", latinRun, withCap);
     // Runs each as long as a run can be and still wrap at word boundaries, between spaces.
     const QString longestWrappedAtWords(DesktopTextArea::LongestRunWrappedAtWords, QLatin1Char('x'));

@@ -6,7 +6,8 @@
 // whether a paragraph holds a run longer than `longestRunWrappedAtWords` that no line
 // can break inside (LongestUnbreakableRun). Every change to the text passes through
 // here, however it was made; each one checks only the paragraphs it touched, and
-// stores the result in their QTextBlock::userState().
+// stores the result in their QTextBlock::userState() (so a QSyntaxHighlighter, which
+// keeps its own state there, cannot be used with it).
 class TextAreaLayout : public QPlainTextDocumentLayout
 {
     Q_OBJECT
@@ -16,17 +17,17 @@ public:
 
     TextAreaLayout(QTextDocument *document, qsizetype longestRunWrappedAtWords);
 
-    bool HasLongRun() const { return mHasLongRun; }
-
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
     // Qt also lays a paragraph out through here in the middle of a change, before it
-    // reports the change (QPlainTextEdit::setPlainText selects the new text): a long
-    // run found then switches the mode first.
+    // reports the change (QPlainTextEdit::setPlainText selects the new text): a
+    // paragraph about to be laid out is checked first, and a long run in it is
+    // reported before Qt lays it out.
     QRectF blockBoundingRect(const QTextBlock &block) const override;
 
 signals:
     // Sent when a change gives the text its first long run or takes its last one away,
-    // before the changed paragraphs are laid out again.
+    // before the changed paragraphs are laid out again. A receiver may change the
+    // document's wrap mode, and nothing else.
     void HasLongRunChanged(bool hasLongRun);
 
 private:
