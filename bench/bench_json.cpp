@@ -1,21 +1,28 @@
 // Times replies of hostile shapes through the path a real reply takes: the chat
 // client's parsing, then the answer's extraction, the two blocks and their
-// validation; and the two result areas taking one long unbroken run, or many runs
-// just short of the length where they stop wrapping at word boundaries. Each shape
-// is timed at 100 KB and 1 MB, to show that it grows linearly.
+// validation; and the two result areas taking one long unbroken run, many runs just
+// short of the length where they stop wrapping at word boundaries, a Hangul run, Thai
+// without blanks and Latin prose. Each shape is timed at 100 KB and 1 MB, to show that
+// it grows linearly, as is the check for long runs alone. Last, one keystroke in a
+// long text, in a result area and in a plain QPlainTextEdit.
 #include "ai/AssistantAnswer.h"
 #include "ai/ResultBlocks.h"
 #include "ai/TagBlockValidation.h"
 #include "chatclient/GroqAPI.h"
+#include "desktop/text/UnbreakableRun.h"
 #include "desktop/widgets/DesktopTextArea.h"
 
 #include "TimeRuns.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -73,6 +80,17 @@ QString manyTextParts(qsizetype size)
                     size);
 }
 
+// `unit` repeated to `size` UTF-16 units.
+QString repeatedTo(const QString &unit, qsizetype size)
+{
+    QString text;
+    text.reserve(size + unit.size());
+    while (text.size() < size)
+        text += unit;
+    text.truncate(size);
+    return text;
+}
+
 // What the window does with a chat.completion conversation, minus the widgets.
 void processConversation(const JSONItem &conversation)
 {
@@ -118,49 +136,123 @@ int main(int argc, char **argv)
         }
     }
 
-    // The main window's two result areas, at their size there.
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
+    // The main window's two result areas, at their size there; and two plain
+    // QPlainTextEdits that always break lines anywhere, for Qt's own cost.
+    QWidget window, plainWindow;
     DesktopTextArea tiktok, youtube;
-    layout->addWidget(&tiktok);
-    layout->addWidget(&youtube);
-    window.resize(560, 300);
-    window.show();
-    // Also at the reply cap, the longest run a reply can bring.
-    for (const qsizetype size :
-         {qsizetype(100) * 1024, qsizetype(URLConnection::MaxBodyBytes), qsizetype(1024) * 1024}) {
-        const QString run(size, QLatin1Char('x'));
-        timeRuns(
-            out, "result areas, one run   ", size,
-            [&] {
-                tiktok.setPlainText(run);
-                youtube.setPlainText(run);
-                QCoreApplication::processEvents(); // lays out again once the scroll bars show
-                window.grab();
-            },
-            5,
-            [&] {
-                tiktok.clear();
-                youtube.clear();
-                QCoreApplication::processEvents();
-            });
+    QPlainTextEdit plainTiktok, plainYoutube;
+    for (auto [frame, first, second] :
+         {std::tuple<QWidget *, QPlainTextEdit *, QPlainTextEdit *>{&window, &tiktok, &youtube},
+          {&plainWindow, &plainTiktok, &plainYoutube}}) {
+        auto *layout = new QVBoxLayout(frame);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        frame->resize(560, 300);
+        frame->show();
     }
+    plainTiktok.setWordWrapMode(QTextOption::WrapAnywhere);
+    plainYoutube.setWordWrapMode(QTextOption::WrapAnywhere);
+    const auto fill = [&](QWidget &frame, QPlainTextEdit &first, QPlainTextEdit &second, const char *name,
+                          const std::function<QString(qsizetype)> &text, std::initializer_list<qsizetype> sizes) {
+        for (const qsizetype size : sizes) {
+            const QString content = text(size);
+            timeRuns(
+                out, name, size,
+                [&] {
+                    first.setPlainText(content);
+                    second.setPlainText(content);
+                    QCoreApplication::processEvents(); // lays out again once the scroll bars show
+                    frame.grab();
+                },
+                5,
+                [&] {
+                    first.clear();
+                    second.clear();
+                    QCoreApplication::processEvents();
+                });
+        }
+    };
+    const auto fillAreas
+        = [&](const char *name, const std::function<QString(qsizetype)> &text, std::initializer_list<qsizetype> sizes) {
+              fill(window, tiktok, youtube, name, text, sizes);
+          };
+    const auto latinRun = [](qsizetype size) {
+        return QString(size, QLatin1Char('x'));
+    };
+    const auto hangulRun = [](qsizetype size) {
+        return repeatedTo(QStringLiteral("여름밤의새노래"), size);
+    };
+    // Qt finds the breaks between Thai words with a dictionary.
+    const auto thai = [](qsizetype size) {
+        return repeatedTo(QStringLiteral("เพลงใหม่สำหรับคืนฤดูร้อนที่ทุกคนรอคอย"), size);
+    };
+    const auto prose = [](qsizetype size) {
+        return repeatedTo(QStringLiteral("Summer nights and a new song to dance to. "), size);
+    };
+    // Also at the reply cap, the longest text a reply can bring.
+    const qsizetype cap = URLConnection::MaxBodyBytes;
+    const std::initializer_list<qsizetype> withCap = {qsizetype(100) * 1024, cap, qsizetype(1024) * 1024};
+    // The check for a run too long to wrap at word boundaries, alone.
+    for (const auto &[name, text] :
+         {std::pair<const char *, std::function<QString(qsizetype)>>{"run check, one run      ", latinRun},
+          {"run check, Hangul run   ", hangulRun},
+          {"run check, Thai         ", thai},
+          {"run check, prose        ", prose}}) {
+        for (const qsizetype size : {qsizetype(100) * 1024, qsizetype(1024) * 1024}) {
+            const QString content = text(size);
+            qsizetype longest = 0;
+            timeRuns(out, name, size, [&] { longest = LongestUnbreakableRun(content); });
+            if (longest == 0)
+                qFatal("no run found");
+        }
+    }
+    fillAreas("result areas, one run   ", latinRun, withCap);
     // Runs each as long as a run can be and still wrap at word boundaries, between spaces.
     const QString longestWrappedAtWords(DesktopTextArea::LongestRunWrappedAtWords, QLatin1Char('x'));
-    for (const qsizetype size : {qsizetype(100) * 1024, qsizetype(1024) * 1024}) {
-        const QString runs = repeated(QString(), longestWrappedAtWords + u' ', QString(), size);
+    fillAreas("result areas, many runs ",
+              [&](qsizetype size) { return repeated(QString(), longestWrappedAtWords + u' ', QString(), size); },
+              {qsizetype(100) * 1024, qsizetype(1024) * 1024});
+    // Hangul keeps its syllables together between blanks, as Latin keeps letters.
+    fillAreas("result areas, Hangul run", hangulRun, withCap);
+    fillAreas("result areas, Thai      ", thai, withCap);
+    fillAreas("result areas, prose     ", prose, withCap);
+    fill(plainWindow, plainTiktok, plainYoutube, "anywhere, one run       ", latinRun, {cap});
+    fill(plainWindow, plainTiktok, plainYoutube, "anywhere, Hangul run    ", hangulRun, {cap});
+    fill(plainWindow, plainTiktok, plainYoutube, "anywhere, Thai          ", thai, {cap});
+    plainWindow.hide();
+
+    // One keystroke in the middle of 500 KB of paragraphs of 2,000 characters, in a result
+    // area and in a plain QPlainTextEdit in the same wrap mode.
+    QString paragraph = repeatedTo(QStringLiteral("Summer nights and a new song to dance to. "), 2000);
+    paragraph.back() = u'\n';
+    const QString paragraphs = paragraph.repeated(250);
+    QPlainTextEdit plain;
+    plain.resize(560, 150);
+    plain.show();
+    for (QPlainTextEdit *edit : {static_cast<QPlainTextEdit *>(&tiktok), &plain}) {
+        edit->setPlainText(paragraphs);
+        QTextCursor cursor(edit->document()->findBlockByNumber(125));
+        cursor.movePosition(QTextCursor::NextWord, QTextCursor::MoveAnchor, 100);
+        edit->setTextCursor(cursor);
+        QCoreApplication::processEvents();
+        if (edit->wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
+            qFatal("the two edits wrap differently");
+        bool typed = false;
         timeRuns(
-            out, "result areas, many runs ", size,
+            out, edit == &plain ? "keystroke, QPlainTextEdit" : "keystroke, result area ", paragraphs.size(),
             [&] {
-                tiktok.setPlainText(runs);
-                youtube.setPlainText(runs);
-                QCoreApplication::processEvents();
-                window.grab();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QCoreApplication::sendEvent(edit, &press);
+                QCoreApplication::sendEvent(edit, &release);
+                QCoreApplication::processEvents(); // paints the changed lines
+                typed = true;
             },
-            5,
+            21,
             [&] {
-                tiktok.clear();
-                youtube.clear();
+                if (typed)
+                    edit->textCursor().deletePreviousChar();
+                typed = false;
                 QCoreApplication::processEvents();
             });
     }

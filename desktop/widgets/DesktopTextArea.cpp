@@ -1,53 +1,23 @@
 #include "desktop/widgets/DesktopTextArea.h"
 
-#include "desktop/text/UnbreakableRun.h"
+#include "desktop/widgets/TextAreaLayout.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
-#include <QTextBlock>
-
-namespace {
-
-bool HasLongUnbrokenRun(const QTextDocument *document)
-{
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.length() > DesktopTextArea::LongestRunWrappedAtWords
-            && LongestUnbreakableRun(block.text()) > DesktopTextArea::LongestRunWrappedAtWords)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include <QTextDocument>
 
 DesktopTextArea::DesktopTextArea(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     // Lines break at word boundaries, and inside a word only where it is wider than the
     // line. Qt lays out a run that cannot break in time quadratic in its length that way,
-    // so while the text has a long one, lines break anywhere. Edits report the change
-    // before the text is laid out again, so the new text is laid out in its mode.
-    connect(document(), &QTextDocument::contentsChange, this, [this] {
-        if (!mSettingText)
-            SetBreaksAnywhere(HasLongUnbrokenRun(document()));
-    });
-}
-
-void DesktopTextArea::setPlainText(const QString &text)
-{
-    // Qt lays out new text once before it reports the change (when the old text had
-    // several lines), so a long run switches the mode first, and the cleared document in
-    // between must not switch it back. Switching the other way waits for the new text:
-    // the old text is laid out again when the mode changes.
-    const bool breaksAnywhere = LongestUnbreakableRun(text) > LongestRunWrappedAtWords;
-    if (breaksAnywhere)
-        SetBreaksAnywhere(true);
-    {
-        const QScopedValueRollback<bool> settingText(mSettingText, true);
-        QPlainTextEdit::setPlainText(text);
-    }
-    SetBreaksAnywhere(breaksAnywhere);
+    // so while the text has a long one, lines break anywhere. The layout reports a change
+    // of mode before it lays out the text that made it.
+    auto *doc = new QTextDocument(this);
+    auto *layout = new TextAreaLayout(doc, LongestRunWrappedAtWords);
+    doc->setDocumentLayout(layout);
+    setDocument(doc);
+    connect(layout, &TextAreaLayout::HasLongRunChanged, this, &DesktopTextArea::SetBreaksAnywhere);
 }
 
 void DesktopTextArea::SetBreaksAnywhere(bool anywhere)

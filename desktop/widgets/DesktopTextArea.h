@@ -9,7 +9,9 @@
 // A multi-line plain-text input; toPlainText() is Qt's. Lines wrap at word boundaries,
 // and inside a word only where it is wider than the line; while the text has a run
 // longer than LongestRunWrappedAtWords that no line can break inside, lines break
-// anywhere instead, which Qt lays out in linear time.
+// anywhere instead, which Qt lays out in linear time. The mode follows every change
+// to the text, whichever way it comes (setPlainText, the "plainText" property, typing,
+// pasting, undo).
 class DesktopTextArea : public QPlainTextEdit
 {
     Q_OBJECT
@@ -23,10 +25,6 @@ public:
     static constexpr int LongestRunWrappedAtWords = 1000;
 
     explicit DesktopTextArea(QWidget *parent = nullptr);
-
-    // Qt's, with the wrap mode chosen before the text is first laid out. Hides
-    // QPlainTextEdit::setPlainText, so call it through this class.
-    void setPlainText(const QString &text);
 
     // The colour of the whole text.
     ColorGroup TextColor() const;
@@ -44,5 +42,4 @@ private:
     void SetBreaksAnywhere(bool anywhere);
 
     MouseDownHandler mMouseDown;
-    bool mSettingText = false;
 };

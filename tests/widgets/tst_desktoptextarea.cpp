@@ -1,12 +1,13 @@
 #include "desktop/text/PlainTextArea.h"
-#include "desktop/text/UnbreakableRun.h"
 #include "desktop/widgets/DesktopTextArea.h"
+#include "desktop/widgets/TextAreaLayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -33,6 +34,37 @@ QStringList ShownLines(DesktopTextArea &area, bool &allFit)
     return lines;
 }
 
+// The longest stretch of `text` inside which Qt's layout finds no place to end a line:
+// laid out never breaking inside a word, at a width nothing fits in, each line holds
+// one such stretch and the white space after it.
+qsizetype LayoutLongestRun(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qsizetype longest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0.1);
+        QStringView stretch = QStringView(text).mid(line.textStart(), line.textLength());
+        while (!stretch.isEmpty() && stretch.back().isSpace())
+            stretch.chop(1);
+        longest = qMax(longest, stretch.size());
+    }
+    layout.endLayout();
+    return longest;
+}
+
+// `unit` repeated to at least `size` UTF-16 units.
+QString RepeatedTo(const QString &unit, qsizetype size)
+{
+    QString text;
+    while (text.size() < size)
+        text += unit;
+    return text;
+}
+
 bool OnOneLine(const QStringList &lines, const QString &word)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.contains(word); });
@@ -44,15 +76,20 @@ class SlowLayoutWatch
 {
 public:
     // The document layout follows every layout after an edit, and every other one that
-    // changes the number of lines or the width, with one of these signals.
+    // changes the number of lines or the width, with one of these signals. A paragraph's
+    // lines may still be those of its text before an edit until Qt lays it out again:
+    // only lines that hold its whole present text count.
     explicit SlowLayoutWatch(DesktopTextArea &area)
     {
         QAbstractTextDocumentLayout *layout = area.document()->documentLayout();
         const auto check = [this, &area] {
             for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
                 const QTextLayout *blockLayout = block.layout();
-                if (blockLayout->lineCount() > 0 && blockLayout->textOption().wrapMode() != QTextOption::WrapAnywhere
-                    && LongestUnbreakableRun(block.text()) > Longest)
+                if (blockLayout->lineCount() == 0 || blockLayout->textOption().wrapMode() == QTextOption::WrapAnywhere)
+                    continue;
+                const QTextLine lastLine = blockLayout->lineAt(blockLayout->lineCount() - 1);
+                if (lastLine.textStart() + lastLine.textLength() == block.length() - 1
+                    && LayoutLongestRun(block.text(), area.font()) > Longest)
                     ++slowLayouts;
             }
         };
@@ -75,6 +112,9 @@ private slots:
     void showsEveryLineWithinTheArea();
     void wrapsAnywhereOnlyWhileARunCannotBreak_data();
     void wrapsAnywhereOnlyWhileARunCannotBreak();
+    void decidesAsTheLayoutBreaks_data();
+    void decidesAsTheLayoutBreaks();
+    void checksOnlyTheParagraphsAnEditTouches();
     void editsSwitchTheModeBothWays();
     void laysOutALongRunOnlyBreakingAnywhere_data();
     void laysOutALongRunOnlyBreakingAnywhere();
@@ -91,6 +131,9 @@ void TestDesktopTextArea::showsEveryLineWithinTheArea_data()
     const QString query = QStringLiteral("watch?v=dQw4w9WgXcQ&list=PLx0sYbCqOb8TBPRdmBHs5Iftvv9TPboYG&index=12");
     QTest::addRow("words") << QStringLiteral("#music #newsong #beats #summer #nights #dance #party #love #vibes #hook")
                            << QStringList{"#music", "#newsong", "#summer", "#nights", "#vibes", "#hook"} << QString();
+    QTest::addRow("words in several scripts")
+        << QStringLiteral("한국어 노래를 मधुर गीत أغنية جديدة 夏の歌 🎵🎶 #music")
+        << QStringList{"한국어", "노래를", "मधुर", "गीत", "أغنية", "جديدة", "🎵🎶", "#music"} << QString();
     QTest::addRow("URL wider than the area") << "Watch the full cut: https://www.example.com/" + query + " now"
                                              << QStringList{"Watch", "the", "full", "cut:", "now"} << query;
     QTest::addRow("long hashtag") << "#Summernights" + QStringLiteral("Summernights").repeated(11) + " #music #beats"
@@ -137,7 +180,7 @@ void TestDesktopTextArea::wrapsAnywhereOnlyWhileARunCannotBreak_data()
     QTest::addRow("long run in a later paragraph") << QStringLiteral("hook\n\n") + longest + longest << true;
     QTest::addRow("line break splits the run") << longest + u'\n' + longest << false;
     QTest::addRow("no-break spaces hold the run together") << longest + QChar(QChar::Nbsp) + longest << true;
-    QTest::addRow("hyphens let it break") << longest.chopped(1) + u'-' + longest << false;
+    QTest::addRow("hyphens are not counted as breaks") << longest.chopped(1) + u'-' + longest << true;
 }
 
 void TestDesktopTextArea::wrapsAnywhereOnlyWhileARunCannotBreak()
@@ -148,6 +191,107 @@ void TestDesktopTextArea::wrapsAnywhereOnlyWhileARunCannotBreak()
     area.setPlainText(text);
     QCOMPARE(area.wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     QCOMPARE(area.toPlainText(), PlainTextAreaText(text));
+}
+
+void TestDesktopTextArea::decidesAsTheLayoutBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    // False where the area breaks anywhere although the layout could break the text in
+    // words: it counts only the breaks the layout always takes.
+    QTest::addColumn<bool>("exact");
+
+    const qsizetype size = 3 * Longest;
+    QTest::addRow("Latin run") << QString(size, QLatin1Char('x')) << true;
+    QTest::addRow("Latin prose") << RepeatedTo(QStringLiteral("Summer nights, new song. "), size) << true;
+    QTest::addRow("numbers between blanks") << RepeatedTo(QStringLiteral("12 34 "), size) << true;
+    QTest::addRow("full stops between blanks") << RepeatedTo(QStringLiteral(". "), size) << true;
+    QTest::addRow("no-break spaces") << RepeatedTo(QStringLiteral("ab") + QChar(QChar::Nbsp), size) << true;
+    QTest::addRow("Hangul without blanks") << RepeatedTo(QStringLiteral("한국어노래"), size) << true;
+    QTest::addRow("Hangul words") << RepeatedTo(QStringLiteral("여름 밤의 새 노래 "), size) << true;
+    QTest::addRow("Chinese") << RepeatedTo(QStringLiteral("夏夜的新歌。"), size) << true;
+    QTest::addRow("Japanese") << RepeatedTo(QStringLiteral("夏の夜に新しい歌を聴きます。"), size) << true;
+    QTest::addRow("Thai words") << RepeatedTo(QStringLiteral("เพลงใหม่ คืนฤดูร้อน "), size) << true;
+    QTest::addRow("Thai without blanks") << RepeatedTo(QStringLiteral("เพลงใหม่คืนฤดูร้อน"), size) << false;
+    QTest::addRow("Devanagari words") << RepeatedTo(QStringLiteral("गर्मी की रातें नया गीत "), size) << true;
+    QTest::addRow("Arabic words") << RepeatedTo(QStringLiteral("ليالي الصيف أغنية جديدة "), size) << true;
+    QTest::addRow("emoji between blanks") << RepeatedTo(QStringLiteral("🎵🎶 "), size) << true;
+    QTest::addRow("emoji without blanks") << RepeatedTo(QStringLiteral("🎵🎶"), size) << false;
+}
+
+// The area breaks lines anywhere only where Qt's layout, wrapping at word boundaries,
+// would meet a stretch longer than the limit; and always there.
+void TestDesktopTextArea::decidesAsTheLayoutBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, exact);
+    DesktopTextArea area;
+    area.setPlainText(text);
+    const bool layoutMeetsLongRun = LayoutLongestRun(text, area.font()) > Longest;
+    const bool anywhere = area.wordWrapMode() == QTextOption::WrapAnywhere;
+    if (layoutMeetsLongRun || exact)
+        QCOMPARE(anywhere, layoutMeetsLongRun);
+    else
+        QVERIFY(anywhere);
+
+    // The same for the text typed in a paragraph after another one.
+    area.setPlainText(QStringLiteral("#hook\n"));
+    area.moveCursor(QTextCursor::End);
+    area.insertPlainText(text);
+    QCOMPARE(area.wordWrapMode() == QTextOption::WrapAnywhere, anywhere);
+}
+
+// Each paragraph's userState() holds its check, so an edit checks only the paragraphs
+// it touches: a state set by hand elsewhere stays as it is.
+void TestDesktopTextArea::checksOnlyTheParagraphsAnEditTouches()
+{
+    DesktopTextArea area;
+    QStringList paragraphs(8, QStringLiteral("#music #beats"));
+    paragraphs[1] = QString(2 * Longest, QLatin1Char('x'));
+    area.setPlainText(paragraphs.join(u'\n'));
+    QTextDocument *doc = area.document();
+    const auto states = [doc] {
+        QList<int> states;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            states << block.userState();
+        return states;
+    };
+    const int Short = TextAreaLayout::ShortRuns;
+    const int Long = TextAreaLayout::LongRun;
+    QCOMPARE(states(), QList<int>({Short, Long, Short, Short, Short, Short, Short, Short}));
+
+    const int untouched = 42;
+    doc->findBlockByNumber(5).setUserState(untouched);
+    doc->findBlockByNumber(6).setUserState(untouched);
+
+    // Typing in paragraph 3.
+    QTextCursor cursor(doc->findBlockByNumber(3));
+    area.setTextCursor(cursor);
+    doc->findBlockByNumber(3).setUserState(untouched);
+    QTest::keyClicks(&area, QStringLiteral("#a"));
+    QCOMPARE(states(), QList<int>({Short, Long, Short, Short, Short, untouched, untouched, Short}));
+
+    // Pasting two paragraphs, one with a long run, over paragraph 7.
+    doc->findBlockByNumber(3).setUserState(untouched);
+    cursor.setPosition(doc->findBlockByNumber(7).position());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    area.setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText("#b\n" + QString(2 * Longest, QLatin1Char('y')));
+    area.paste();
+    QCOMPARE(states(), QList<int>({Short, Long, Short, untouched, Short, untouched, untouched, Short, Long}));
+    QCOMPARE(area.wordWrapMode(), QTextOption::WrapAnywhere);
+
+    // Deleting both long runs, one after the other, then undoing the last.
+    for (const int number : {8, 1}) {
+        cursor.setPosition(doc->findBlockByNumber(number).position());
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        QCOMPARE(doc->findBlockByNumber(number).userState(), Short);
+    }
+    QCOMPARE(states(), QList<int>({Short, Short, Short, untouched, Short, untouched, untouched, Short, Short}));
+    QCOMPARE(area.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    area.undo();
+    QCOMPARE(states(), QList<int>({Short, Long, Short, untouched, Short, untouched, untouched, Short, Short}));
+    QCOMPARE(area.wordWrapMode(), QTextOption::WrapAnywhere);
 }
 
 void TestDesktopTextArea::editsSwitchTheModeBothWays()
@@ -193,6 +337,12 @@ void TestDesktopTextArea::laysOutALongRunOnlyBreakingAnywhere_data()
     const auto set = [](DesktopTextArea &area, const QString &text) {
         area.setPlainText(text);
     };
+    const auto setAsPlainTextEdit = [](DesktopTextArea &area, const QString &text) {
+        static_cast<QPlainTextEdit &>(area).setPlainText(text);
+    };
+    const auto setProperty = [](DesktopTextArea &area, const QString &text) {
+        area.setProperty("plainText", text);
+    };
     const auto insert = [](DesktopTextArea &area, const QString &text) {
         area.moveCursor(QTextCursor::End);
         area.insertPlainText(text);
@@ -206,6 +356,8 @@ void TestDesktopTextArea::laysOutALongRunOnlyBreakingAnywhere_data()
     QTest::addRow("set over one line") << QStringLiteral("#music") << std::function(set);
     QTest::addRow("set over several lines") << lines << std::function(set);
     QTest::addRow("set over a long run") << lines + QString(2 * Longest, QLatin1Char('w')) << std::function(set);
+    QTest::addRow("set through a QPlainTextEdit") << lines << std::function(setAsPlainTextEdit);
+    QTest::addRow("set through the property") << lines << std::function(setProperty);
     QTest::addRow("inserted") << lines << std::function(insert);
     QTest::addRow("pasted over several lines") << lines << std::function(paste);
 }
