@@ -9,6 +9,7 @@
 #include "desktop/widgets/SaveFileDialog.h"
 #include "desktop/widgets/ShowURL.h"
 #include "program/Program.h"
+#include "tests/support/FilesBelow.h"
 #include "tests/support/ModalScript.h"
 #include "ui/mainwindow/TagsFile.h"
 #include "ui/mainwindow/winMain.h"
@@ -102,17 +103,6 @@ int RunChild(const QByteArray &what, int argc, char **argv)
     return code;
 }
 
-QStringList Everything(const QString &folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(folder).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
-
 // Runs the program in a child with `environment` added; `limitFileSize` starts it under
 // the size limit with SIGXFSZ at its default, as from a shell after "ulimit -f 1".
 QStringList RunProgram(const QProcessEnvironment &environment, bool limitFileSize)
@@ -181,7 +171,7 @@ private slots:
                  QStringList({"message: The tags file could not be saved: Could not write " + path + ": " + reason,
                               "window open: 1", "exit code: 0"}));
         // The failed save kept the old file; the second, with room, wrote the window's text.
-        QCOMPARE(Everything(folder.path()), QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(FilesBelow(folder.path()), QStringList{QFileInfo(path).fileName()});
         QCOMPARE(QString::fromUtf8(ReadBytes(path)), TagsFile::Text(kTitle, Tags(), QString()));
     }
 
@@ -215,9 +205,9 @@ private slots:
                               "script finished: 1",
                               QStringLiteral("settings kept in the temporary folder: %1").arg(temporaryFolderUsable),
                               "exit code: 0"}));
-        QCOMPARE(Everything(home.path()), QStringList{"tags.txt"});
+        QCOMPARE(FilesBelow(home.path()), QStringList{"tags.txt"});
         QCOMPARE(QString::fromUtf8(ReadBytes(path + ".txt")), TagsFile::Text(kTitle, "#Summer", QString()));
-        QCOMPARE(Everything(temporary.path()), QStringList());
+        QCOMPARE(FilesBelow(temporary.path()), QStringList());
     }
 };
 

@@ -1,22 +1,12 @@
 // The real save dialog, driven as a user would: typing a name and pressing Enter.
 
 #include "desktop/widgets/SaveFileDialog.h"
+#include "tests/support/FilesBelow.h"
 #include "tests/support/ModalScript.h"
 
 #include <QtTest>
 
 namespace {
-
-QStringList Everything(const QString &folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(folder).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
 
 bool MakeFile(const QString &path)
 {
@@ -191,7 +181,7 @@ private slots:
         QVERIFY(chosen);
         QVERIFY(MakeFile(chosen->Path()));
 
-        QCOMPARE(Everything(mHome.path()), QStringList{"tags.txt"});
+        QCOMPARE(FilesBelow(mHome.path()), QStringList{"tags.txt"});
     }
 
 private:
