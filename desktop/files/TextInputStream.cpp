@@ -18,15 +18,20 @@
 
 namespace {
 
-IOException NotARegularFile(const FolderItem &file)
+IOException CannotOpen(const FolderItem &file, const QString &reason)
 {
-    return IOException(QStringLiteral("Could not open %1: it is not a regular file").arg(file.NativePath()));
+    return IOException(QStringLiteral("Could not open %1: %2").arg(file.NativePath(), reason));
 }
 
-IOException IsAFolder(const FolderItem &file)
+const QString kNotARegularFile = QStringLiteral("it is not a regular file");
+const QString kAFolder = QStringLiteral("it is a folder");
+
+#ifdef Q_OS_UNIX
+QString SystemReason(int error)
 {
-    return IOException(QStringLiteral("Could not open %1: it is a folder").arg(file.NativePath()));
+    return QString::fromLocal8Bit(std::strerror(error));
 }
+#endif
 
 // UTF-16 when a byte-order mark says so, UTF-8 otherwise.
 QStringConverter::Encoding EncodingOf(const QByteArray &bytes)
@@ -64,38 +69,35 @@ void TextInputStream::OpenDevice()
     // Opened without blocking, then checked: what is checked is what gets read.
     const int fd = ::open(QFile::encodeName(mFile.Path()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw IOException(QStringLiteral("Could not open %1: %2")
-                              .arg(mFile.NativePath(), QString::fromLocal8Bit(std::strerror(errno))));
+        throw CannotOpen(mFile, SystemReason(errno));
     struct stat status;
     if (::fstat(fd, &status) != 0) {
         const int error = errno;
         ::close(fd);
-        throw IOException(QStringLiteral("Could not open %1: %2")
-                              .arg(mFile.NativePath(), QString::fromLocal8Bit(std::strerror(error))));
+        throw CannotOpen(mFile, SystemReason(error));
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw S_ISDIR(status.st_mode) ? IsAFolder(mFile) : NotARegularFile(mFile);
+        throw CannotOpen(mFile, S_ISDIR(status.st_mode) ? kAFolder : kNotARegularFile);
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
         const int error = errno;
         ::close(fd);
-        throw IOException(QStringLiteral("Could not open %1: %2")
-                              .arg(mFile.NativePath(), QString::fromLocal8Bit(std::strerror(error))));
+        throw CannotOpen(mFile, SystemReason(error));
     }
     if (!mDevice.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw IOException(QStringLiteral("Could not open %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
+        throw CannotOpen(mFile, mDevice.errorString());
     }
 #else
     if (mFile.IsFolder())
-        throw IsAFolder(mFile);
+        throw CannotOpen(mFile, kAFolder);
     const QFileInfo info(mFile.Path());
     if (info.exists() && !info.isFile())
-        throw NotARegularFile(mFile);
+        throw CannotOpen(mFile, kNotARegularFile);
     if (!mDevice.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Could not open %1: %2").arg(mFile.NativePath(), mDevice.errorString()));
+        throw CannotOpen(mFile, mDevice.errorString());
 #endif
 }
 
