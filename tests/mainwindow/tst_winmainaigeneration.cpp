@@ -9,6 +9,7 @@
 #include "desktop/widgets/DesktopCustomButton.h"
 #include "desktop/widgets/DesktopLabel.h"
 #include "desktop/widgets/DesktopMenuBar.h"
+#include "desktop/widgets/DesktopPopupMenu.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
 #include "desktop/widgets/MessageBox.h"
@@ -110,6 +111,8 @@ private slots:
     void keyFileThatIsNotTextIsNoKey_data();
     void keyFileThatIsNotTextIsNoKey();
     void modelListReply();
+    void everyGenerationEndsIdle_data();
+    void everyGenerationEndsIdle();
 
 private:
     void FillClip();
@@ -481,6 +484,100 @@ void TestWinMainAIGeneration::modelListReply()
     mServer->enqueueReply(200, R"({"object":"list","data":[{"id":"m1"}]})");
     mWindow->Groq()->GetAvailableModels();
     QTRY_COMPARE(mWindow->lblStatus()->text(), QString("AI models ready"));
+}
+
+void TestWinMainAIGeneration::everyGenerationEndsIdle_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("outcome"); // a pattern for the status line
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("typeChangedAt"); // the request during whose wait the user picks another type
+
+    const QString incomplete = QStringLiteral("^AI response incomplete$");
+    const QString unreachable = QStringLiteral("^Unable to reach AI service: .");
+    const struct
+    {
+        const char *ending;
+        int requests;
+        QString outcome;
+        QStringList messages;
+    } endings[] = {
+        {"valid answer", 1, kReadyPattern, {}},
+        {"answers fail validation until the retries run out",
+         4,
+         "^AI output invalid after retries$",
+         {"AI could not generate a valid hook/tag layout after 4 attempts."}},
+        {"empty answers until the retries run out", 4, incomplete, {}},
+        {"model list", 1, incomplete, {}},
+        {"error status", 1, "^Groq error 500$", {}},
+        {"network failure", 1, unreachable, {}},
+        {"deadline", 1, unreachable, {}},
+        {"retry refused, input emptied", 1, incomplete, {"Add a title, description, or keywords before asking AI."}},
+    };
+    for (const auto &row : endings) {
+        QTest::addRow("%s, type unchanged", row.ending)
+            << row.ending << row.requests << row.outcome << row.messages << -1;
+        QTest::addRow("%s, type changed in the first attempt", row.ending)
+            << row.ending << row.requests << row.outcome << row.messages << 0;
+        if (row.requests > 1)
+            QTest::addRow("%s, type changed in the last attempt", row.ending)
+                << row.ending << row.requests << row.outcome << row.messages << row.requests - 1;
+    }
+}
+
+// However a generation ends, and whatever the status line shows meanwhile, the window
+// leaves its busy state with the generation's outcome once no attempt is in flight.
+void TestWinMainAIGeneration::everyGenerationEndsIdle()
+{
+    QFETCH(QString, ending);
+    QFETCH(int, requests);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, messages);
+    QFETCH(int, typeChangedAt);
+
+    FillClip();
+    if (ending == "valid answer") {
+        mServer->enqueueReply(200, ChatReply(Answer()));
+    } else if (ending == "answers fail validation until the retries run out") {
+        for (int i = 0; i < 4; ++i)
+            mServer->enqueueReply(200, ChatReply(Answer(14, 29)));
+    } else if (ending == "empty answers until the retries run out" || ending == "retry refused, input emptied") {
+        for (int i = 0; i < requests; ++i)
+            mServer->enqueueReply(200, ChatReply(""));
+    } else if (ending == "model list") {
+        mServer->enqueueReply(200, R"({"object":"list","data":[{"id":"m","object":"model"}]})");
+    } else if (ending == "error status") {
+        mServer->enqueueReply(500, R"({"error":{"message":"overloaded"}})");
+    } else if (ending == "network failure") {
+        const QByteArray reply = ChatReply(Answer());
+        mServer->enqueueCutShort(200, reply, reply.size() / 2);
+    } else if (ending == "deadline") {
+        mServer->enqueueNeverAnswer();
+        mWindow->Groq()->SetRequestTimeout(std::chrono::milliseconds(300));
+    }
+    mServer->enqueueReply(200, ChatReply(Answer())); // must never be asked for
+
+    QCOMPARE(mWindow->popupVideoType()->SelectedRowIndex(), 1);
+    connect(mServer.get(), &FakeHttpServer::requestReceived, this, [this, ending, typeChangedAt](int index) {
+        if (index == typeChangedAt) {
+            mWindow->popupVideoType()->SetSelectedRowIndex(2);
+            QCOMPARE(mWindow->lblStatus()->text(), QString("Focus: Other Video"));
+        }
+        if (ending == "retry refused, input emptied") {
+            mWindow->txtTitle()->clear();
+            mWindow->txtDescription()->clear();
+            mWindow->txtKeywords()->clear();
+        }
+    });
+    PressAI();
+    QVERIFY(mWindow->mAwaitingAI);
+
+    const QRegularExpression expected(outcome);
+    QTRY_VERIFY2(expected.match(mWindow->lblStatus()->text()).hasMatch(), qPrintable(mWindow->lblStatus()->text()));
+    VerifyIdle();
+    QCOMPARE(mServer->requests().size(), requests);
+    QCOMPARE(mMessages, messages);
 }
 
 QUILLORA_APP_TEST_MAIN(TestWinMainAIGeneration)

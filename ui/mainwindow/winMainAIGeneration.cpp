@@ -17,6 +17,8 @@
 #include "desktop/widgets/MessageBox.h"
 #include "ui/mainwindow/winMainDesign.h"
 
+#include <QScopeGuard>
+
 #include <exception>
 
 void winMain::btnGenerateAI_Pressed(DesktopCustomButton *)
@@ -87,8 +89,14 @@ QString winMain::BuildAIPrompt(const QString &retryNote) const
 
 void winMain::Groq_ResponseReceived(GroqAPI *, const QString &kind, const JSONItem &data)
 {
+    const auto settle = qScopeGuard([this] { EndGenerationWhenIdle(); });
+
     if (kind == QLatin1String("available.models")) {
-        lblStatus()->setText(QStringLiteral("AI models ready"));
+        // A model list is no answer to a chat request: an awaited generation ends incomplete.
+        if (mAwaitingAI)
+            mAwaitingAI = false;
+        else
+            lblStatus()->setText(QStringLiteral("AI models ready"));
         return;
     }
     if (kind != QLatin1String("chat.completion"))
@@ -106,14 +114,12 @@ void winMain::Groq_ResponseReceived(GroqAPI *, const QString &kind, const JSONIt
     } else if (RetryAIRequest(QStringLiteral("The response content was empty."))) {
         return;
     }
-
     mAwaitingAI = false;
-    if (ai::ShowsNoOutcome(lblStatus()->text()))
-        SetBusyState(false, QStringLiteral("AI response incomplete"));
 }
 
 void winMain::Groq_ErrorReceived(GroqAPI *, const QString &, int httpStatus, const QString &)
 {
+    const auto settle = qScopeGuard([this] { EndGenerationWhenIdle(); });
     mAwaitingAI = false;
     SetBusyState(false, QStringLiteral("Groq error ") + QString::number(httpStatus));
 }
@@ -121,8 +127,19 @@ void winMain::Groq_ErrorReceived(GroqAPI *, const QString &, int httpStatus, con
 void winMain::Groq_Error(GroqAPI *, const QString &message)
 {
     // Neither chat event comes for a request that got no reply; end the wait here.
+    const auto settle = qScopeGuard([this] { EndGenerationWhenIdle(); });
     mAwaitingAI = false;
     SetBusyState(false, QStringLiteral("Unable to reach AI service: ") + message);
+}
+
+void winMain::EndGenerationWhenIdle()
+{
+    if (mAwaitingAI)
+        return;
+    // Every outcome turns the busy state off with its own text, so a window still busy
+    // here has shown none; nor has an idle one whose status line shows no outcome.
+    if (mIsBusy || ai::ShowsNoOutcome(lblStatus()->text()))
+        SetBusyState(false, QStringLiteral("AI response incomplete"));
 }
 
 bool winMain::ProcessAIContent(const QString &answer)
