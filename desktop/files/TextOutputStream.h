@@ -1,8 +1,8 @@
 #pragma once
 
 #include "desktop/files/FolderItem.h"
+#include "desktop/files/InPlaceWriter.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -13,10 +13,9 @@
 // write, sync or rename, or a stream destroyed without Close(), leaves an existing file
 // as it was and removes the temporary file.
 //
-// One case writes in place instead: the folder refuses new files (so no temporary file
-// can be made there), but the target is an existing regular file the user may write.
-// Its contents are then overwritten; the old bytes the new text covers are kept in
-// memory and put back when a write or the sync fails or the stream is not closed.
+// One case writes in place instead (see InPlaceWriter): the folder refuses new files, so
+// no temporary file can be made there, but the target is an existing regular file the
+// user may write.
 class TextOutputStream
 {
 public:
@@ -34,20 +33,11 @@ public:
 
 private:
     explicit TextOutputStream(const FolderItem &file);
-    bool OpenInPlace();
-    QFileDevice &Device();
-    void SaveCoveredBytes(qint64 length);
-    void CloseInPlace();
     [[noreturn]] void Fail(const QString &reason);
     void Discard();
-    bool RestoreInPlace();
 
     FolderItem mFile;
     QSaveFile mDevice;
-    // Only used when writing in place.
-    QFile mInPlace;
-    QByteArray mCoveredBytes; // the old bytes that the new text has overwritten so far
-    qint64 mOldSize = 0;
-    qint64 mWritten = 0;
+    std::unique_ptr<InPlaceWriter> mInPlace; // set when writing in place, instead of mDevice
     bool mClosed = false;
 };

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -32,7 +33,8 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
 
 struct stat StatOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    { };
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         qFatal("lstat %s: %s", qPrintable(path), std::strerror(errno));
     return info;
@@ -56,6 +58,25 @@ bool Prepare(const QString &path, mode_t mode)
     return ::chmod(name.constData(), mode) == 0;
 }
 
+// What another program does to the file while a save has it open.
+enum class Meddling { None, ShortensBeforeWrite, ShortensAfterWrite, AppendsAfterWrite };
+
+// The length a meddling program cuts the file to.
+constexpr off_t kShortenedTo = 10;
+
+bool Meddle(const QString &path, Meddling meddling)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (meddling == Meddling::ShortensBeforeWrite || meddling == Meddling::ShortensAfterWrite)
+        return ::truncate(name.constData(), kShortenedTo) == 0;
+    const int handle = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const QByteArray tail = "appended by another program\n";
+    const bool written = ::write(handle, tail.constData(), tail.size()) == tail.size();
+    return ::close(handle) == 0 && written;
+}
+
 struct SaveOutcome
 {
     bool finished = false; // the child ran to its end
@@ -63,8 +84,9 @@ struct SaveOutcome
 };
 
 // Saves `text` to `path` in a child process that runs as an ordinary user (see
-// kUnprivilegedId) under an optional file-size cap, closing the stream or not.
-SaveOutcome SaveAsUser(const QString &path, const QString &text, rlim_t cap, bool close)
+// kUnprivilegedId) under an optional file-size cap, closing the stream or not, while
+// another program may meddle with the file.
+SaveOutcome SaveAsUser(const QString &path, const QString &text, rlim_t cap, bool close, Meddling meddling)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -82,7 +104,12 @@ SaveOutcome SaveAsUser(const QString &path, const QString &text, rlim_t cap, boo
         try {
             std::unique_ptr<FileSizeCap> sizeCap(cap > 0 ? new FileSizeCap(cap) : nullptr);
             auto out = TextOutputStream::Create(FolderItem(path));
+            if (meddling == Meddling::ShortensBeforeWrite && !Meddle(path, meddling))
+                ::_exit(4);
             out->Write(text);
+            if ((meddling == Meddling::ShortensAfterWrite || meddling == Meddling::AppendsAfterWrite)
+                && !Meddle(path, meddling))
+                ::_exit(4);
             if (close)
                 out->Close();
         } catch (const IOException &error) {
@@ -129,6 +156,8 @@ SaveOutcome SaveAsUser(const QString &path, const QString &text, rlim_t cap, boo
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Meddling)
 
 class TestTextStreams : public QObject
 {
@@ -215,43 +244,58 @@ private slots:
 
     void folderWithoutNewFiles_data()
     {
-        // The user may write shared/mine.txt and only read shared/readonly.txt; shared/
-        // itself takes no new files. open/ is the user's own folder.
+        // The user may write shared/mine.txt and shared/short.txt (shorter than the new
+        // text) and only read shared/readonly.txt; shared/ itself takes no new files. open/
+        // is the user's own folder.
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("cap");
         QTest::addColumn<bool>("close");
-        QTest::addColumn<QString>("outcome"); // "in place", "renamed" or "kept"
+        QTest::addColumn<Meddling>("meddling");
+        QTest::addColumn<QString>("outcome"); // "in place", "renamed", "kept" or "changed"
 
-        QTest::addRow("own file, refused folder: written in place") << "shared/mine.txt" << 0 << true << "in place";
-        QTest::addRow("through a link to it: written in place") << "open/link.txt" << 0 << true << "in place";
-        QTest::addRow("folder that takes files: renamed as always") << "open/own.txt" << 0 << true << "renamed";
-        QTest::addRow("failed write in place keeps the old text") << "shared/mine.txt" << 60 << true << "kept";
-        QTest::addRow("unclosed stream in place keeps the old text") << "shared/mine.txt" << 0 << false << "kept";
-        QTest::addRow("read-only file is refused") << "shared/readonly.txt" << 0 << true << "kept";
-        QTest::addRow("new file is refused") << "shared/new.txt" << 0 << true << "kept";
+        const Meddling none = Meddling::None;
+        QTest::addRow("own file, refused folder: written in place")
+            << "shared/mine.txt" << 0 << true << none << "in place";
+        QTest::addRow("through a link to it: written in place") << "open/link.txt" << 0 << true << none << "in place";
+        QTest::addRow("folder that takes files: renamed as always") << "open/own.txt" << 0 << true << none << "renamed";
+        QTest::addRow("failed write in place keeps the old text") << "shared/mine.txt" << 60 << true << none << "kept";
+        QTest::addRow("unclosed stream in place keeps the old text")
+            << "shared/mine.txt" << 0 << false << none << "kept";
+        QTest::addRow("read-only file is refused") << "shared/readonly.txt" << 0 << true << none << "kept";
+        QTest::addRow("new file is refused") << "shared/new.txt" << 0 << true << none << "kept";
+        // The old bytes go back, but never past the length the other program left.
+        QTest::addRow("another writer shortens the file before the text is written")
+            << "shared/mine.txt" << 0 << true << Meddling::ShortensBeforeWrite << "changed";
+        QTest::addRow("another writer shortens the file after the text is written")
+            << "shared/mine.txt" << 0 << true << Meddling::ShortensAfterWrite << "changed";
+        QTest::addRow("another writer appends during the save")
+            << "shared/short.txt" << 0 << true << Meddling::AppendsAfterWrite << "changed";
     }
     void folderWithoutNewFiles()
     {
         QFETCH(QString, target);
         QFETCH(int, cap);
         QFETCH(bool, close);
+        QFETCH(Meddling, meddling);
         QFETCH(QString, outcome);
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                     | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                                     | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shared")));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("open")));
         const QString mine = dir.filePath(QStringLiteral("shared/mine.txt"));
         const QByteArray oldMine = "Old title\n\n#Old #Tags #Longer #Than #The #New #Ones #Are #Here #And #More\n"
                                    "and a long tail of old tags that the new text does not reach at all\n";
         WriteBytes(mine, oldMine);
+        WriteBytes(dir.filePath(QStringLiteral("shared/short.txt")), "Old tags\n");
         WriteBytes(dir.filePath(QStringLiteral("shared/readonly.txt")), "read only");
         WriteBytes(dir.filePath(QStringLiteral("open/own.txt")), "own");
         QVERIFY(QFile::link(mine, dir.filePath(QStringLiteral("open/link.txt"))));
         QVERIFY(Prepare(mine, 0640));
+        QVERIFY(Prepare(dir.filePath(QStringLiteral("shared/short.txt")), 0640));
         QVERIFY(Prepare(dir.filePath(QStringLiteral("shared/readonly.txt")), 0444));
         QVERIFY(Prepare(dir.filePath(QStringLiteral("open/own.txt")), 0640));
         QVERIFY(Prepare(dir.filePath(QStringLiteral("open")), 0755));
@@ -262,18 +306,30 @@ private slots:
         const QString path = dir.filePath(target);
         const QString written = QFileInfo(path).canonicalFilePath();
         QByteArray old;
-        struct stat before {};
+        struct stat before
+        { };
         if (!written.isEmpty()) {
             old = ReadBytes(written);
             before = StatOf(written);
         }
         const QString text = QStringLiteral("New title ไทย हिन्दी 한국어 日本語 العربية 🎵\n#New #Tags\n");
 
-        const SaveOutcome result = SaveAsUser(path, text, rlim_t(cap), close);
+        const SaveOutcome result = SaveAsUser(path, text, rlim_t(cap), close, meddling);
         QVERIFY2(result.finished, "the save's child process did not run to its end");
 
-        const QStringList sharedFiles = {QStringLiteral("mine.txt"), QStringLiteral("readonly.txt")};
+        const QStringList sharedFiles
+            = {QStringLiteral("mine.txt"), QStringLiteral("readonly.txt"), QStringLiteral("short.txt")};
         QCOMPARE(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden), sharedFiles);
+        if (outcome == QLatin1String("changed")) {
+            QCOMPARE(result.message,
+                     QStringLiteral("Could not write %1: the file changed while it was being saved")
+                         .arg(FolderItem(path).NativePath()));
+            // Neither the new text nor padding is left: the appended file is cut back to its
+            // old text, the shortened one holds old bytes only.
+            QCOMPARE(ReadBytes(written), meddling == Meddling::AppendsAfterWrite ? old : old.left(kShortenedTo));
+            QCOMPARE(StatOf(written).st_ino, before.st_ino);
+            return;
+        }
         if (outcome == QLatin1String("kept")) {
             if (close)
                 QVERIFY2(result.message.startsWith(QStringLiteral("Could not ")), qPrintable(result.message));

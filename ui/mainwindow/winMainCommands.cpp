@@ -56,8 +56,9 @@ void winMain::SaveTagsFile(const FolderItem &file)
     const QString text
         = TagsFile::Text(txtTitle()->text(), txtTikTokHashtags()->toPlainText(), txtYouTubeTags()->toPlainText());
     try {
-        // The stream writes to a temporary file and replaces the target only on Close,
-        // so a failure leaves an existing file whole.
+        // The stream writes to a temporary file and replaces the target only on Close, so a
+        // failure leaves an existing file whole. Where it has to write the file in place, a
+        // failure puts the old text back, except where the message says it could not.
         std::unique_ptr<TextOutputStream> stream = TextOutputStream::Create(file);
         stream->Write(text);
         stream->Close();

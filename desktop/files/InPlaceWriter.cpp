@@ -1,0 +1,227 @@
+#include "desktop/files/InPlaceWriter.h"
+
+#include "desktop/files/IOException.h"
+#include "desktop/files/SyncToDisk.h"
+
+#ifdef Q_OS_UNIX
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kChanged = QStringLiteral("the file changed while it was being saved");
+const QString kNotRestored = QStringLiteral(" (its old contents could not be put back)");
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Sets the length of the open file `handle`; 0 when that worked, the system's error otherwise.
+int Truncate(int handle, qint64 length)
+{
+    while (::ftruncate(handle, length) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// True when the permissions of `folder` forbid this process to add a file to it.
+bool FolderRefusesNewFiles(const QString &folder)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+} // namespace
+
+std::unique_ptr<InPlaceWriter> InPlaceWriter::Open(const FolderItem &file)
+{
+    const QString target = QFileInfo(file.Path()).canonicalFilePath();
+    if (target.isEmpty() || !FolderRefusesNewFiles(QFileInfo(target).absolutePath()))
+        return nullptr;
+    // Opened without truncating and without blocking, then checked: what is checked is
+    // what gets written.
+    const int handle = ::open(QFile::encodeName(target).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return nullptr;
+    struct stat status;
+    int flags = -1;
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || (flags = ::fcntl(handle, F_GETFL)) == -1
+        || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        ::close(handle);
+        return nullptr;
+    }
+    return std::unique_ptr<InPlaceWriter>(new InPlaceWriter(file, handle, status.st_size));
+}
+
+InPlaceWriter::InPlaceWriter(const FolderItem &file, int handle, qint64 size)
+    : mFile(file)
+    , mHandle(handle)
+    , mOldSize(size)
+{ }
+
+InPlaceWriter::~InPlaceWriter()
+{
+    // Not closed means not finished: the old bytes go back.
+    if (IsOpen())
+        Restore();
+}
+
+bool InPlaceWriter::IsOpen() const
+{
+    return mHandle >= 0;
+}
+
+void InPlaceWriter::Write(const QByteArray &bytes)
+{
+    CheckSize();
+    SaveCoveredBytes(bytes.size());
+    qint64 done = 0;
+    // A write that stops short (a full disk, a size limit) is tried again for the rest,
+    // which then fails with the system's reason.
+    while (done < bytes.size()) {
+        const ssize_t result = ::pwrite(mHandle, bytes.constData() + done, size_t(bytes.size() - done), mWritten);
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result < 0)
+            Fail(SystemReason(errno));
+        if (result == 0)
+            Fail(QStringLiteral("nothing could be written"));
+        done += result;
+        mWritten += result;
+    }
+}
+
+// Fails when the file is not as long as the old file and this writer's own bytes make
+// it: another program has lengthened or shortened it meanwhile.
+void InPlaceWriter::CheckSize()
+{
+    struct stat status;
+    if (::fstat(mHandle, &status) != 0)
+        Fail(SystemReason(errno));
+    if (status.st_size != std::max(mOldSize, mWritten))
+        Fail(kChanged);
+}
+
+// Reads the old bytes that the next `length` bytes of text will overwrite.
+void InPlaceWriter::SaveCoveredBytes(qint64 length)
+{
+    const qint64 covered = std::min(length, mOldSize - mWritten);
+    if (covered <= 0)
+        return;
+    QByteArray old(covered, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < covered) {
+        const ssize_t result = ::pread(mHandle, old.data() + done, size_t(covered - done), mWritten + done);
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result < 0)
+            Fail(SystemReason(errno));
+        // The file ends before its old end: it was shortened meanwhile.
+        if (result == 0)
+            Fail(kChanged);
+        done += result;
+    }
+    mCoveredBytes += old;
+}
+
+void InPlaceWriter::Close()
+{
+    if (!IsOpen())
+        return;
+    // The new text goes to the disk while the file still holds every old byte beyond
+    // it, so a failure up to the cut can still put the old file back.
+    QString error = SyncToDisk(mHandle);
+    if (!error.isEmpty())
+        Fail(error);
+    CheckSize();
+    if (const int cutError = Truncate(mHandle, mWritten))
+        Fail(SystemReason(cutError));
+    error = SyncToDisk(mHandle);
+    if (!error.isEmpty()) {
+        // Past the cut the old file is not put back: the old bytes beyond the new text are gone.
+        CloseHandle();
+        throw IOException(Message(error) + kNotRestored);
+    }
+    error = CloseHandle();
+    if (!error.isEmpty())
+        throw IOException(Message(error));
+}
+
+QString InPlaceWriter::Message(const QString &reason) const
+{
+    return QStringLiteral("Could not write %1: %2").arg(mFile.NativePath(), reason);
+}
+
+void InPlaceWriter::Fail(const QString &reason)
+{
+    QString message = Message(reason);
+    if (!Restore())
+        message += kNotRestored;
+    throw IOException(message);
+}
+
+// Writes the overwritten old bytes back and cuts off what the new text added past the
+// old end; true when every step worked. The file is never made longer: from a file that
+// another program shortened meanwhile, only the old bytes within its new length go back.
+// The file is closed afterwards either way.
+bool InPlaceWriter::Restore()
+{
+    struct stat status;
+    bool restored = ::fstat(mHandle, &status) == 0;
+    // Only what was written over: a size limit may refuse writes past it.
+    const qint64 changed
+        = restored ? std::min({mWritten, qint64(mCoveredBytes.size()), qint64(status.st_size)}) : qint64(0);
+    qint64 done = 0;
+    while (restored && done < changed) {
+        const ssize_t result = ::pwrite(mHandle, mCoveredBytes.constData() + done, size_t(changed - done), done);
+        if (result < 0 && errno == EINTR)
+            continue;
+        restored = result > 0;
+        done += result;
+    }
+    if (restored && mWritten > mOldSize && status.st_size > mOldSize)
+        restored = Truncate(mHandle, mOldSize) == 0;
+    restored = restored && SyncToDisk(mHandle).isEmpty();
+    return CloseHandle().isEmpty() && restored;
+}
+
+// Closes the file; the system's reason when that failed, an empty text otherwise.
+QString InPlaceWriter::CloseHandle()
+{
+    // The descriptor is released even when close() is interrupted, so it is not closed again.
+    if (::close(std::exchange(mHandle, -1)) != 0 && errno != EINTR)
+        return SystemReason(errno);
+    return QString();
+}
+
+#else
+
+// Only Unix systems say whether a folder takes new files: no file is written in place.
+std::unique_ptr<InPlaceWriter> InPlaceWriter::Open(const FolderItem &)
+{
+    return nullptr;
+}
+
+InPlaceWriter::~InPlaceWriter() = default;
+
+bool InPlaceWriter::IsOpen() const
+{
+    return false;
+}
+
+void InPlaceWriter::Write(const QByteArray &) { }
+
+void InPlaceWriter::Close() { }
+
+#endif
