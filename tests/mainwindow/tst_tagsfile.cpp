@@ -82,15 +82,25 @@ void TestTagsFile::suggestedFileName_data()
     QTest::addRow("a typed .TXT survives the cut") << QString(250, 'a') + ".TXT" << QString(244, 'a') + ".TXT";
     QTest::addRow("line and paragraph separators part words")
         << QString::fromUtf8("Line\u2028two\u2029three") << "Line two three.txt";
-    QTest::addRow("direction controls vanish") << QString::fromUtf8("\u202Eevil\u202C \u2066txt\u2069\u200E\u200F\u061C")
-                                               << "evil txt.txt";
+    QTest::addRow("direction controls vanish")
+        << QString::fromUtf8("\u202Eevil\u202C \u2066txt\u2069\u200E\u200F\u061C") << "evil txt.txt";
     QTest::addRow("C1 controls and NUL vanish")
         << QString::fromUtf8("Nul") + QChar(0) + QString::fromUtf8("\u0085C1\u009F") << "NulC1.txt";
     QTest::addRow("lone surrogates vanish") << QString(QChar(0xD83D)) + "Song" + QChar(0xDE00) << "Song.txt";
     QTest::addRow("only invisible characters")
         << QString::fromUtf8("\u200B\u200D\uFE0F\u2060\uFEFF\u3164") << "Quillora Tags.txt";
     QTest::addRow("joiners inside emoji and words are kept")
-        << QString::fromUtf8("👨‍👩‍👧 می‌خواهم") << QString::fromUtf8("👨‍👩‍👧 می‌خواهم.txt");
+        << QString::fromUtf8("👨‍👩‍👧 می‌خواهم")
+        << QString::fromUtf8("👨‍👩‍👧 می‌خواهم.txt");
+    // Whether anything shows is judged on the name left once stripped and cut.
+    QTest::addRow("a zero-width space before a dot") << QString::fromUtf8("\u200B.") << "Quillora Tags.txt";
+    QTest::addRow("a Hangul filler between dots") << QString::fromUtf8(".\u3164.") << "Quillora Tags.txt";
+    QTest::addRow("a zero-width space before a typed .txt") << QString::fromUtf8("\u200B.txt") << "Quillora Tags.txt";
+    QTest::addRow("zero-width spaces fill the cut") << QString(300, QChar(0x200B)) + "Title"
+                                                    << "Quillora Tags.txt";
+    QTest::addRow("Thai SARA AM stays with its letter when cut")
+        << QString(241, 'a') + QString::fromUtf8("\u0E31\u0E33") << QString(240, 'a') + ".txt";
+    QTest::addRow("a megabyte of dots and blanks") << QString(". ").repeated(512 * 1024) << "Quillora Tags.txt";
 }
 
 void TestTagsFile::suggestedFileNameFitsWholeCharacters_data()

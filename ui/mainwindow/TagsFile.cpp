@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTikTokHeading = QStringLiteral("TikTok - Choose less than 20 of them");
@@ -50,9 +52,8 @@ bool IsInvisible(char32_t c)
     case QChar::Other_Format:
         return true;
     default:
-        return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5
-            || (c >= 0x180B && c <= 0x180F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0
-            || (c >= 0xE0100 && c <= 0xE01EF);
+        return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F)
+            || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
     }
 }
 
@@ -62,7 +63,8 @@ bool IsRegionalIndicator(char32_t c)
 }
 
 // A character that belongs to the one before it: a combining mark (Thai and Indic vowel
-// signs among them), a joiner, a variation selector, a skin tone or an emoji tag.
+// signs among them), Thai and Lao AM, a joiner, a variation selector, a skin tone or an
+// emoji tag.
 bool JoinsPrevious(char32_t c)
 {
     switch (QChar::category(c)) {
@@ -71,8 +73,8 @@ bool JoinsPrevious(char32_t c)
     case QChar::Mark_Enclosing:
         return true;
     default:
-        return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF)
-            || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
+        return c == 0x0E33 || c == 0x0EB3 || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F)
+            || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
     }
 }
 
@@ -132,19 +134,29 @@ QString LeftUtf8Bytes(const QString &name, qsizetype maxBytes)
     return QString::fromUcs4(points.constData(), end);
 }
 
+bool IsDotOrBlank(QChar c)
+{
+    return c == QLatin1Char('.') || c.isSpace();
+}
+
 // Leading dots would hide the file on Unix; Windows drops trailing ones silently,
 // which would change the name.
-QString WithoutOuterDotsAndBlanks(QString name)
+QString WithoutOuterDotsAndBlanks(const QString &name)
 {
-    for (;;) {
-        name = name.trimmed();
-        if (name.startsWith(QLatin1Char('.')))
-            name.remove(0, 1);
-        else if (name.endsWith(QLatin1Char('.')))
-            name.chop(1);
-        else
-            return name;
-    }
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && IsDotOrBlank(name.at(begin)))
+        ++begin;
+    while (end > begin && IsDotOrBlank(name.at(end - 1)))
+        --end;
+    return name.mid(begin, end - begin);
+}
+
+// True when `name` holds a character that shows something.
+bool ShowsSomething(const QString &name)
+{
+    const QList<char32_t> points = CodePoints(name);
+    return std::any_of(points.cbegin(), points.cend(), [](char32_t c) { return !IsInvisible(c); });
 }
 
 } // namespace
@@ -172,19 +184,14 @@ QString Text(const QString &title, const QString &tikTokText, const QString &you
 QString SuggestedFileName(const QString &title)
 {
     QString name;
-    bool visible = false;
     for (const char32_t c : CodePoints(title)) {
         // A tab and the line and paragraph separators part words as a blank does.
-        if (c == U'\t' || c == 0x2028 || c == 0x2029) {
+        if (c == U'\t' || c == 0x2028 || c == 0x2029)
             name.append(QLatin1Char(' '));
-        } else if (!IsControl(c) && IsAllowedInFileName(c)) {
+        else if (!IsControl(c) && IsAllowedInFileName(c))
             name.append(QString::fromUcs4(&c, 1));
-            visible = visible || !IsInvisible(c);
-        }
     }
     name = WithoutOuterDotsAndBlanks(name);
-    if (!visible)
-        name.clear();
 
     QString extension = kExtension;
     if (name.toUtf8().size() > kMaxBaseNameBytes) {
@@ -196,7 +203,8 @@ QString SuggestedFileName(const QString &title)
         name = WithoutOuterDotsAndBlanks(LeftUtf8Bytes(name, kMaxBaseNameBytes));
     }
 
-    if (name.isEmpty())
+    // A name that shows nothing before its extension, once stripped and cut, gets the fixed one.
+    if (!ShowsSomething(name.endsWith(kExtension, Qt::CaseInsensitive) ? name.chopped(kExtension.size()) : name))
         name = kFallbackBaseName;
     if (!name.endsWith(kExtension, Qt::CaseInsensitive))
         name += extension;

@@ -14,7 +14,8 @@ QString Text(const QString &title, const QString &tikTokText, const QString &you
 // The file name offered in the save dialog: the title without the characters a
 // file name may not hold (control and text-direction characters among them) and
 // without dots at either end, with ".txt", cut between whole characters to be short
-// enough in UTF-8 to be saved over; a title that leaves nothing visible gives a fixed name.
+// enough in UTF-8 to be saved over; a name that is left with nothing visible before its
+// extension gives a fixed name.
 QString SuggestedFileName(const QString &title);
 
 } // namespace TagsFile
