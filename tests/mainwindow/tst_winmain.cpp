@@ -606,6 +606,31 @@ void TestWinMain::keyLookup_data()
                                         << "temp" << withMark("\xFE\xFF", QStringConverter::Utf16BE) << "gsk_file"
                                         << "gsk_file"
                                         << "gsk_file";
+    // Bytes that are not text in the file's encoding: the key line is no key.
+    QTest::addRow("UTF-8 with a stray byte") << ""
+                                             << ""
+                                             << "temp" << QVariant(QByteArray("my key:\r\ngsk_caf\xE9\r\n")) << ""
+                                             << ""
+                                             << "";
+    QTest::addRow("UTF-16LE with an odd last byte")
+        << ""
+        << ""
+        << "temp"
+        << QVariant(QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"gsk_caf")) + "e")
+        << ""
+        << ""
+        << "";
+    QTest::addRow("UTF-16BE with half a surrogate pair")
+        << ""
+        << ""
+        << "temp"
+        << QVariant(QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(u"gsk_caf"))
+                    + QByteArray("\xD8\x3C\x00"
+                                 "f",
+                                 4))
+        << ""
+        << ""
+        << "";
     QTest::addRow("unreadable key file") << ""
                                          << ""
                                          << "temp" << QVariant(QStringList{"dir"}) << ""
