@@ -45,7 +45,7 @@ public:
     // answer of at most 1024 tokens is a few kilobytes, some tens as escaped
     // JSON, and so is a list of the service's models: the cap is twenty times
     // that, yet a reply at the cap is still parsed and shown in both result
-    // areas within about half a second.
+    // areas within about a second (the README's bench_json timings).
     static constexpr qint64 MaxBodyBytes = 512 * 1024;
 
     bool FollowRedirects() const;
