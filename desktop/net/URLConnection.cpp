@@ -7,6 +7,7 @@
 #include <QUrl>
 #if QT_CONFIG(ssl)
 #include <QSslConfiguration>
+#include <QSslError>
 #include <QSslSocket>
 #endif
 
@@ -38,6 +39,22 @@ bool isTransportFailure(QNetworkReply::NetworkError error, bool hasStatus)
 QString secondsText(std::chrono::milliseconds timeout)
 {
     return QString::number(static_cast<double>(timeout.count()) / 1000.0);
+}
+
+// What went wrong comes first, in a few words, and Qt's wording, which may be long,
+// after it: a status line that cuts the message off still shows the cause.
+QString failureMessage(QNetworkReply::NetworkError error, bool hasStatus, const QString &errorText,
+                       const QStringList &certificateErrors)
+{
+    if (error == QNetworkReply::RemoteHostClosedError && hasStatus)
+        return QStringLiteral("reply cut short: ") + errorText;
+    // Qt's "SSL handshake failed: The certificate is self-signed, and untrusted" names
+    // the certificate only at its end.
+    if (error == QNetworkReply::SslHandshakeFailedError && !certificateErrors.isEmpty())
+        return QStringLiteral("server certificate rejected: ") + certificateErrors.join(QStringLiteral("; "));
+    // Qt's own words for the rest start with what failed: "Connection refused", "Host
+    // ... not found", "Connection closed", "SSL handshake failed: ...".
+    return errorText;
 }
 
 } // namespace
@@ -180,6 +197,16 @@ void URLConnection::Send(const QString &method, const QString &url, std::chrono:
     mTimeout = timeout;
     mTooLarge = false;
     mTimedOut = false;
+    mCertificateErrors.clear();
+#if QT_CONFIG(ssl)
+    // Not ignored, these end the handshake; the reply then says only that it failed.
+    connect(reply, &QNetworkReply::sslErrors, this, [this, reply](const QList<QSslError> &errors) {
+        if (reply != mReply)
+            return;
+        for (const QSslError &error : errors)
+            mCertificateErrors.append(error.errorString());
+    });
+#endif
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         bool known = false;
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
@@ -234,6 +261,7 @@ void URLConnection::OnFinished()
     const QString errorText = reply->errorString();
     const QString url = mUrl;
     const QByteArray body = std::exchange(mBody, QByteArray());
+    const QStringList certificateErrors = std::exchange(mCertificateErrors, QStringList());
 
     // The request is over before anyone hears of it, so a handler may send the next one.
     mReply = nullptr;
@@ -241,17 +269,13 @@ void URLConnection::OnFinished()
     reply->deleteLater();
 
     if (mTooLarge) {
-        emit Error(QStringLiteral("The reply from %1 is larger than %2 KiB").arg(url).arg(MaxBodyBytes / 1024));
+        emit Error(QStringLiteral("reply larger than %1 KiB").arg(MaxBodyBytes / 1024));
     } else if (mTimedOut || error == QNetworkReply::TimeoutError) {
         emit Error(mTimeout.count() > 0
-                       ? QStringLiteral("Network time-out: no complete reply from %1 within %2 seconds")
-                             .arg(url, secondsText(mTimeout))
-                       : QStringLiteral("Network time-out: no complete reply from %1").arg(url));
+                       ? QStringLiteral("time-out: no full reply within %1 seconds").arg(secondsText(mTimeout))
+                       : QStringLiteral("time-out: no full reply"));
     } else if (isTransportFailure(error, status != 0)) {
-        if (error == QNetworkReply::RemoteHostClosedError && status != 0)
-            emit Error(QStringLiteral("The reply from %1 was cut short: %2").arg(url, errorText));
-        else
-            emit Error(errorText);
+        emit Error(failureMessage(error, status != 0, errorText, certificateErrors));
     } else {
         emit ContentReceived(url, status, QString::fromUtf8(body));
     }

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -21,6 +22,9 @@ class QTimer;
 //   Error           - no complete reply: connection refused, host not found,
 //                     time-out, TLS failure, reply cut short, reply too large.
 // Both fire after the request is finished, so a handler may call Send again.
+// Error's message says first, in a few words, what went wrong ("time-out: no
+// full reply within 60 seconds", "server certificate rejected: ..."), and any
+// longer detail after it, so that a status line that cuts it off keeps the cause.
 //
 // Requests go out over HTTP/1.1 and ask for the body as it is
 // ("Accept-Encoding: identity") unless that header is set; a compressed body is
@@ -41,7 +45,7 @@ public:
     // answer of at most 1024 tokens is a few kilobytes, some tens as escaped
     // JSON, and so is a list of the service's models: the cap is twenty times
     // that, yet a reply at the cap is still parsed and shown in both result
-    // areas within about half a second.
+    // areas within about a second (the README's bench_json timings).
     static constexpr qint64 MaxBodyBytes = 512 * 1024;
 
     bool FollowRedirects() const;
@@ -96,4 +100,5 @@ private:
     std::chrono::milliseconds mTimeout{0};
     bool mTooLarge = false;
     bool mTimedOut = false;
+    QStringList mCertificateErrors;
 };

@@ -341,7 +341,7 @@ void TestGroqAPI::transportFailuresRaiseNeitherEvent_data()
     QTest::addColumn<bool>("refuse");
     QTest::addColumn<QString>("messagePart");
     QTest::addRow("connection refused") << true << "refused";
-    QTest::addRow("time-out") << false << "time-out";
+    QTest::addRow("time-out") << false << "time-out: no full reply within 0.3 seconds";
 }
 
 void TestGroqAPI::transportFailuresRaiseNeitherEvent()
@@ -421,7 +421,9 @@ void TestGroqAPI::untrustedCertificateFails()
     client->SendChatCompletionRequest();
 
     QTRY_COMPARE(transport.count(), 1);
-    QVERIFY(!transport.at(0).at(0).toString().contains("gsk_test_key"));
+    const QString message = transport.at(0).at(0).toString();
+    QVERIFY2(message.startsWith("server certificate rejected: "), qPrintable(message));
+    QVERIFY(!message.contains("gsk_test_key"));
     QCOMPARE(responses.count(), 0);
     QCOMPARE(errors.count(), 0);
     QVERIFY(server.requests().isEmpty()); // the key never left the client

@@ -63,6 +63,14 @@ void TestGroqKeyFile::keyFromText_data()
                                                  << "gsk_abc";
     QTest::addRow("tab inside kept") << "gsk_a\tb"
                                      << "gsk_a\tb";
+    // Bytes that could not be read: U+FFFD in their place, or half a surrogate pair.
+    QTest::addRow("U+FFFD ending a prefixed line") << QStringLiteral("gsk_caf") + QChar(0xFFFD) << "";
+    QTest::addRow("U+FFFD inside a long line") << len25 + QChar(0xFFFD) + len25 << "";
+    QTest::addRow("U+FFFD line skipped, whole surrogate pair kept")
+        << QStringLiteral("gsk_") + QChar(0xFFFD) + QString::fromUtf8("\r\ngsk_🎵") << QString::fromUtf8("gsk_🎵");
+    QTest::addRow("high surrogate alone") << keyWith(0xD83C) << "";
+    QTest::addRow("low surrogate alone") << keyWith(0xDFB5) << "";
+    QTest::addRow("surrogates in reverse order") << len25 + QChar(0xDFB5) + QChar(0xD83C) << "";
     // UTF-16 without a byte-order mark, read as UTF-8.
     QTest::addRow("UTF-16LE read as UTF-8") << QString::fromUtf8(
         QByteArray(QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("gsk_abc\r\n") + len25)))

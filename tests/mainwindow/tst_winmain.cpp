@@ -1,5 +1,6 @@
-// The main window's behaviour: opening, busy state, content types, placeholders, copy,
-// save, the user guide, the API key lookup and quitting.
+// The main window's behaviour: opening, busy state, the status line when the AI
+// service gives no reply, content types, placeholders, copy, save, the user guide, the
+// API key lookup and quitting.
 
 #include "chatclient/GroqAPI.h"
 #include "desktop/files/FolderItem.h"
@@ -15,13 +16,16 @@
 #include "desktop/widgets/SaveFileDialog.h"
 #include "desktop/widgets/ShowURL.h"
 #include "tests/support/AppTestMain.h"
+#include "tests/support/FakeHttpServer.h"
 #include "tests/support/FifoHangGuard.h"
 #include "tests/support/FileSizeCap.h"
 #include "ui/mainwindow/TagsFile.h"
 #include "ui/mainwindow/winMain.h"
 
+#include <QFontMetrics>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 
 #include <sys/stat.h>
@@ -60,6 +64,8 @@ private slots:
     void openingOutcome();
     void setBusyState_data();
     void setBusyState();
+    void noReplyStatusFitsTheLine_data();
+    void noReplyStatusFitsTheLine();
     void populatingAgainKeepsThreeRows();
     void accessorsFallBackOnBlankValues();
     void selectingARow_data();
@@ -184,6 +190,65 @@ void TestWinMain::setBusyState()
     QSignalSpy pressed(mWindow->btnGenerateAI(), &DesktopCustomButton::Pressed);
     QTest::mouseClick(mWindow->btnGenerateAI(), Qt::LeftButton);
     QCOMPARE(pressed.count(), busy ? 0 : 1);
+}
+
+void TestWinMain::noReplyStatusFitsTheLine_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("cause"); // what the line must show whole; empty: all of the message
+
+    QTest::addRow("connection refused") << "refuses"
+                                        << "";
+    QTest::addRow("closed without reply") << "closes"
+                                          << "";
+    // 0.6 is written at least as wide as the window's own deadline of 60 seconds.
+    QTest::addRow("time-out") << "never answers"
+                              << "time-out: no full reply within 0.6 seconds";
+    QTest::addRow("reply cut short") << "cuts short"
+                                     << "reply cut short";
+    QTest::addRow("reply too large") << "sends too much"
+                                     << "reply larger than 512 KiB";
+    QTest::addRow("untrusted certificate") << "untrusted"
+                                           << "server certificate rejected";
+}
+
+// At the line's fixed width, the status says why no reply came; only detail after
+// the cause may be cut off.
+void TestWinMain::noReplyStatusFitsTheLine()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, cause);
+
+    FakeHttpServer http;
+    QVERIFY(server == "untrusted" ? http.listenTls() : http.listen());
+    if (server == "refuses") {
+        http.close();
+    } else if (server == "closes") {
+        // Qt sends a request once more when the first connection closes before any reply.
+        http.enqueueClose();
+        http.enqueueClose();
+    } else if (server == "never answers") {
+        http.enqueueNeverAnswer();
+        mWindow->Groq()->SetRequestTimeout(std::chrono::milliseconds(600));
+    } else if (server == "cuts short") {
+        http.enqueueCutShort(200, R"({"object":"chat.completion"})", 10);
+    } else if (server == "sends too much") {
+        http.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'));
+    }
+    mWindow->Groq()->SetBaseURL(http.baseUrl());
+    mWindow->mCachedGroqKey = QStringLiteral("gsk_test_key");
+    mWindow->txtKeywords()->setPlainText("night drive");
+    QTest::mouseClick(mWindow->btnGenerateAI(), Qt::LeftButton);
+
+    const QString prefix = QStringLiteral("Unable to reach AI service: ");
+    DesktopLabel *status = mWindow->lblStatus();
+    QTRY_VERIFY2(status->text().startsWith(prefix), qPrintable(status->text()));
+    const QString text = status->text();
+    const QString shown = cause.isEmpty() ? text : prefix + cause;
+    QVERIFY2(text == shown || text.startsWith(shown + ": "), qPrintable(text));
+    const int width = QFontMetrics(status->font()).horizontalAdvance(shown);
+    QVERIFY2(width <= status->contentsRect().width(), qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(shown)));
+    QVERIFY(mMessages.isEmpty());
 }
 
 void TestWinMain::populatingAgainKeepsThreeRows()
@@ -606,6 +671,31 @@ void TestWinMain::keyLookup_data()
                                         << "temp" << withMark("\xFE\xFF", QStringConverter::Utf16BE) << "gsk_file"
                                         << "gsk_file"
                                         << "gsk_file";
+    // Bytes that are not text in the file's encoding: the key line is no key.
+    QTest::addRow("UTF-8 with a stray byte") << ""
+                                             << ""
+                                             << "temp" << QVariant(QByteArray("my key:\r\ngsk_caf\xE9\r\n")) << ""
+                                             << ""
+                                             << "";
+    QTest::addRow("UTF-16LE with an odd last byte")
+        << ""
+        << ""
+        << "temp"
+        << QVariant(QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"gsk_caf")) + "e")
+        << ""
+        << ""
+        << "";
+    QTest::addRow("UTF-16BE with half a surrogate pair")
+        << ""
+        << ""
+        << "temp"
+        << QVariant(QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(u"gsk_caf"))
+                    + QByteArray("\xD8\x3C\x00"
+                                 "f",
+                                 4))
+        << ""
+        << ""
+        << "";
     QTest::addRow("unreadable key file") << ""
                                          << ""
                                          << "temp" << QVariant(QStringList{"dir"}) << ""

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <functional>
 #include <stdexcept>
@@ -258,42 +259,44 @@ void TestURLConnection::redirects()
 void TestURLConnection::transportFailures_data()
 {
     QTest::addColumn<std::function<void(FakeHttpServer &)>>("script");
-    QTest::addColumn<QString>("messagePart");
+    QTest::addColumn<QString>("pattern"); // the message, as a regular expression
     QTest::addColumn<int>("timeoutMs");
 
+    // Worded by Qt.
     QTest::addRow("connection refused") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         server.close();
-    }) << QStringLiteral("refused") << 5000;
-    QTest::addRow("no answer") << std::function<void(FakeHttpServer &)>(
-        [](FakeHttpServer &server) { server.enqueueNeverAnswer(); })
-                               << QStringLiteral("time-out") << 300;
-    QTest::addRow("body cut short") << std::function<void(FakeHttpServer &)>(
-        [](FakeHttpServer &server) { server.enqueueCutShort(200, "{\"object\":\"chat.completion\"}", 10); })
-                                    << QStringLiteral("cut short") << 5000;
+    }) << QStringLiteral("(?i)refused") << 5000;
     QTest::addRow("closed without reply") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         // Qt sends a request once more when the first connection closes before any reply.
         server.enqueueClose();
         server.enqueueClose();
-    }) << QStringLiteral("closed") << 5000;
-    QTest::addRow("declared body too large") << std::function<void(FakeHttpServer &)>(
-        [](FakeHttpServer &server) { server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x')); })
-                                             << QStringLiteral("larger than 512 KiB") << 5000;
+    }) << QStringLiteral("(?i)closed") << 5000;
+    // Worded here: what went wrong first.
+    QTest::addRow("no answer") << std::function<void(FakeHttpServer &)>(
+        [](FakeHttpServer &server) { server.enqueueNeverAnswer(); })
+                               << QStringLiteral("^time-out: no full reply within 0\\.3 seconds$") << 300;
+    QTest::addRow("body cut short") << std::function<void(FakeHttpServer &)>(
+        [](FakeHttpServer &server) { server.enqueueCutShort(200, "{\"object\":\"chat.completion\"}", 10); })
+                                    << QStringLiteral("^reply cut short: \\S") << 5000;
+    const QString tooLarge = QStringLiteral("^reply larger than 512 KiB$");
+    QTest::addRow("declared body too large") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
+        server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'));
+    }) << tooLarge << 5000;
     QTest::addRow("streamed body too large") << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
         server.enqueueReply(200, QByteArray(URLConnection::MaxBodyBytes + 1, 'x'), {{"Transfer-Encoding", "chunked"}});
-    }) << QStringLiteral("larger than 512 KiB")
-                                             << 5000;
+    }) << tooLarge << 5000;
     // Packed, the cap holds for the bytes as sent.
     QTest::addRow("gzip body larger than the cap as sent")
         << std::function<void(FakeHttpServer &)>([](FakeHttpServer &server) {
                server.enqueueReply(200, Gzip(NoiseBytes(URLConnection::MaxBodyBytes + 1024)), gzipped);
            })
-        << QStringLiteral("larger than 512 KiB") << 5000;
+        << tooLarge << 5000;
 }
 
 void TestURLConnection::transportFailures()
 {
     QFETCH(std::function<void(FakeHttpServer &)>, script);
-    QFETCH(QString, messagePart);
+    QFETCH(QString, pattern);
     QFETCH(int, timeoutMs);
     FakeHttpServer server;
     QVERIFY(server.listen());
@@ -311,7 +314,7 @@ void TestURLConnection::transportFailures()
     QVERIFY2(content.isEmpty(),
              qPrintable(QStringLiteral("delivered as content with status %1").arg(content.value(0).value(1).toInt())));
     const QString message = errors.at(0).at(0).toString();
-    QVERIFY2(message.contains(messagePart, Qt::CaseInsensitive), qPrintable(message));
+    QVERIFY2(QRegularExpression(pattern).match(message).hasMatch(), qPrintable(message));
     QVERIFY(!message.contains("sk-secret-key"));
     QVERIFY(!connection.IsBusy());
     QTest::qWait(50); // a late ContentReceived would show here
@@ -359,8 +362,7 @@ void TestURLConnection::deadlineCoversTheWholeExchange()
         QCOMPARE(errors.count(), 0);
     } else {
         QVERIFY2(content.isEmpty(), "the dripped reply was delivered");
-        const QString message = errors.at(0).at(0).toString();
-        QVERIFY2(message.contains("time-out", Qt::CaseInsensitive), qPrintable(message));
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("time-out: no full reply within 2 seconds"));
         QVERIFY2(elapsed >= deadline.count() - 50 && elapsed < deadline.count() + 1500,
                  qPrintable(QString::number(elapsed)));
         QVERIFY(!connection.IsBusy());
@@ -398,8 +400,9 @@ void TestURLConnection::certificateValidation()
 
     if (validate) {
         QTRY_COMPARE(errors.count(), 1);
-        QVERIFY2(errors.at(0).at(0).toString().contains("SSL", Qt::CaseInsensitive),
-                 qPrintable(errors.at(0).at(0).toString()));
+        const QString message = errors.at(0).at(0).toString();
+        QVERIFY2(message.startsWith("server certificate rejected: ") && message.contains("self-signed"),
+                 qPrintable(message));
         QCOMPARE(content.count(), 0);
         QVERIFY(server.requests().isEmpty());
     } else {

@@ -15,16 +15,22 @@ const QString kKeyPrefix = QStringLiteral("gsk_");
 constexpr int kMinUnprefixedKeyLength = 25;
 
 // A NUL or another control character means the line is not plain text: a file in
-// UTF-16 without a byte-order mark, say, read as UTF-8. A tab is white space.
-bool HoldsControlCharacter(const QString &line)
+// UTF-16 without a byte-order mark, say, read as UTF-8. So does U+FFFD, which reading
+// puts for bytes that are not text in the file's encoding (a stray byte in UTF-8, an
+// odd last byte in UTF-16), and so does half a surrogate pair, which UTF-16 reading
+// lets through. A tab is white space.
+bool HoldsNonText(const QString &line)
 {
-    return std::any_of(line.cbegin(), line.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); });
+    if (!line.isValidUtf16())
+        return true;
+    return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+        return (c.category() == QChar::Other_Control && c != QLatin1Char('\t')) || c == QChar::ReplacementCharacter;
+    });
 }
 
 bool LooksLikeKey(const QString &trimmedLine)
 {
-    if (HoldsControlCharacter(trimmedLine))
+    if (HoldsNonText(trimmedLine))
         return false;
     return trimmedLine.startsWith(kKeyPrefix, Qt::CaseInsensitive)
         || trimmedLine.toUcs4().size() >= kMinUnprefixedKeyLength;

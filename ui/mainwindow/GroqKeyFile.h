@@ -12,7 +12,8 @@ QString FileName();
 // The key in a key file's text: the first line that, trimmed, starts with the
 // vendor's key prefix (letter case ignored) or is longer than 24 characters,
 // returned trimmed. A line holding a control character other than a tab (a NUL,
-// say) is no key. Lines may end in CR LF, LF or CR. Empty when no line passes.
+// say), U+FFFD (the mark of bytes that could not be read) or half a surrogate pair
+// is no key. Lines may end in CR LF, LF or CR. Empty when no line passes.
 QString KeyFromText(const QString &text);
 
 } // namespace GroqKeyFile
