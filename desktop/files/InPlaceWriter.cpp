@@ -2,6 +2,7 @@
 
 #include "desktop/files/IOException.h"
 #include "desktop/files/SyncToDisk.h"
+#include "desktop/files/SystemReason.h"
 
 #ifdef Q_OS_UNIX
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -21,11 +21,6 @@ namespace {
 const QString kChanged = QStringLiteral("the file changed while it was being saved");
 const QString kNotRestored = QStringLiteral(" (its old contents could not be put back)");
 
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Sets the length of the open file `handle`; 0 when that worked, the system's error otherwise.
 int Truncate(int handle, qint64 length)
 {
@@ -34,6 +29,25 @@ int Truncate(int handle, qint64 length)
             return errno;
     }
     return 0;
+}
+
+// Writes `length` bytes at `offset`, again for the rest after a short write (a full disk
+// or a size limit then fails with the reason). `done` counts what was written; the result
+// is empty, or the reason a write failed.
+QString WriteAt(int handle, const char *bytes, qint64 length, qint64 offset, qint64 &done)
+{
+    done = 0;
+    while (done < length) {
+        const ssize_t result = ::pwrite(handle, bytes + done, size_t(length - done), offset + done);
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result < 0)
+            return SystemReason(errno);
+        if (result == 0)
+            return QStringLiteral("nothing could be written");
+        done += result;
+    }
+    return QString();
 }
 
 // True when the permissions of `folder` forbid this process to add a file to it.
@@ -87,19 +101,10 @@ void InPlaceWriter::Write(const QByteArray &bytes)
     CheckSize();
     SaveCoveredBytes(bytes.size());
     qint64 done = 0;
-    // A write that stops short (a full disk, a size limit) is tried again for the rest,
-    // which then fails with the system's reason.
-    while (done < bytes.size()) {
-        const ssize_t result = ::pwrite(mHandle, bytes.constData() + done, size_t(bytes.size() - done), mWritten);
-        if (result < 0 && errno == EINTR)
-            continue;
-        if (result < 0)
-            Fail(SystemReason(errno));
-        if (result == 0)
-            Fail(QStringLiteral("nothing could be written"));
-        done += result;
-        mWritten += result;
-    }
+    const QString error = WriteAt(mHandle, bytes.constData(), bytes.size(), mWritten, done);
+    mWritten += done; // what was written over must go back, even after a failure
+    if (!error.isEmpty())
+        Fail(error);
 }
 
 // Fails when the file is not as long as the old file and this writer's own bytes make
@@ -183,13 +188,7 @@ bool InPlaceWriter::Restore()
     const qint64 changed
         = restored ? std::min({mWritten, qint64(mCoveredBytes.size()), qint64(status.st_size)}) : qint64(0);
     qint64 done = 0;
-    while (restored && done < changed) {
-        const ssize_t result = ::pwrite(mHandle, mCoveredBytes.constData() + done, size_t(changed - done), done);
-        if (result < 0 && errno == EINTR)
-            continue;
-        restored = result > 0;
-        done += result;
-    }
+    restored = restored && WriteAt(mHandle, mCoveredBytes.constData(), changed, 0, done).isEmpty();
     if (restored && mWritten > mOldSize && status.st_size > mOldSize)
         restored = Truncate(mHandle, mOldSize) == 0;
     restored = restored && SyncToDisk(mHandle).isEmpty();

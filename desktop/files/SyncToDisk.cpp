@@ -1,15 +1,16 @@
 #include "desktop/files/SyncToDisk.h"
 
+#include "desktop/files/SystemReason.h"
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 QString SyncToDisk(int handle)
 {
     while (::fsync(handle) != 0) {
         if (errno != EINTR)
-            return QString::fromLocal8Bit(std::strerror(errno));
+            return SystemReason(errno);
     }
     return QString();
 }

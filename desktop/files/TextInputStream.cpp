@@ -1,6 +1,7 @@
 #include "desktop/files/TextInputStream.h"
 
 #include "desktop/files/IOException.h"
+#include "desktop/files/SystemReason.h"
 
 #include <QStringDecoder>
 
@@ -10,7 +11,6 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,13 +25,6 @@ IOException CannotOpen(const FolderItem &file, const QString &reason)
 
 const QString kNotARegularFile = QStringLiteral("it is not a regular file");
 const QString kAFolder = QStringLiteral("it is a folder");
-
-#ifdef Q_OS_UNIX
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-#endif
 
 // UTF-16 when a byte-order mark says so, UTF-8 otherwise.
 QStringConverter::Encoding EncodingOf(const QByteArray &bytes)
