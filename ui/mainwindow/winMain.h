@@ -136,8 +136,9 @@ public:
     void Groq_ErrorReceived(GroqAPI *sender, const QString &url, int httpStatus, const QString &body);
     // The request never got a reply (no connection, time-out).
     void Groq_Error(GroqAPI *sender, const QString &message);
-    // Run after every event of the chat client: once no attempt is in flight, the window
-    // is not busy. A generation that ended without an outcome shows "AI response incomplete".
+    // Run on every path out of Groq_ResponseReceived (the two error handlers end the
+    // generation with their own text): once no attempt is in flight, the window is not
+    // busy. A generation that ended without an outcome shows "AI response incomplete".
     void EndGenerationWhenIdle();
     // Starts one attempt; a blank note starts a fresh generation. False when refused
     // (no input, no key) or when the request could not be started.

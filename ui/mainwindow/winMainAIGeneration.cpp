@@ -89,6 +89,7 @@ QString winMain::BuildAIPrompt(const QString &retryNote) const
 
 void winMain::Groq_ResponseReceived(GroqAPI *, const QString &kind, const JSONItem &data)
 {
+    // Whichever way the answer is handled, the generation's busy state ends with its last attempt.
     const auto settle = qScopeGuard([this] { EndGenerationWhenIdle(); });
 
     if (kind == QLatin1String("available.models")) {
@@ -119,7 +120,6 @@ void winMain::Groq_ResponseReceived(GroqAPI *, const QString &kind, const JSONIt
 
 void winMain::Groq_ErrorReceived(GroqAPI *, const QString &, int httpStatus, const QString &)
 {
-    const auto settle = qScopeGuard([this] { EndGenerationWhenIdle(); });
     mAwaitingAI = false;
     SetBusyState(false, QStringLiteral("Groq error ") + QString::number(httpStatus));
 }
@@ -127,7 +127,6 @@ void winMain::Groq_ErrorReceived(GroqAPI *, const QString &, int httpStatus, con
 void winMain::Groq_Error(GroqAPI *, const QString &message)
 {
     // Neither chat event comes for a request that got no reply; end the wait here.
-    const auto settle = qScopeGuard([this] { EndGenerationWhenIdle(); });
     mAwaitingAI = false;
     SetBusyState(false, QStringLiteral("Unable to reach AI service: ") + message);
 }
