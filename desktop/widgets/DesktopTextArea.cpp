@@ -2,9 +2,34 @@
 
 #include "desktop/widgets/TextAreaLayout.h"
 
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextDocument>
+
+namespace {
+
+// True when `event` types into the text: a printable character or a new line. Keys held
+// with Ctrl or Meta are shortcuts (Ctrl+Alt is AltGr on Windows, which types).
+bool TypesText(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier))
+        return false;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return true;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+bool HoldsText(const QMimeData *source)
+{
+    return source && !source->text().isEmpty();
+}
+
+} // namespace
 
 DesktopTextArea::DesktopTextArea(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -52,6 +77,17 @@ void DesktopTextArea::SetMouseDownHandler(MouseDownHandler handler)
     mMouseDown = std::move(handler);
 }
 
+void DesktopTextArea::SetTextInputHandler(TextInputHandler handler)
+{
+    mTextInput = std::move(handler);
+}
+
+void DesktopTextArea::TextComingIn()
+{
+    if (mTextInput && !isReadOnly())
+        mTextInput(this);
+}
+
 void DesktopTextArea::mousePressEvent(QMouseEvent *event)
 {
     // Presses arrive in viewport coordinates; the handler gets the area's own.
@@ -72,5 +108,31 @@ void DesktopTextArea::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    if (TypesText(event))
+        TextComingIn();
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void DesktopTextArea::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Text being composed shows in the area too, before it is committed.
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        TextComingIn();
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void DesktopTextArea::dropEvent(QDropEvent *event)
+{
+    // Before Qt works out where the drop goes in the text.
+    if (HoldsText(event->mimeData()) && canInsertFromMimeData(event->mimeData()))
+        TextComingIn();
+    QPlainTextEdit::dropEvent(event);
+}
+
+// Every paste comes here: the shortcut, the Edit menu, the context menu, a drop.
+void DesktopTextArea::insertFromMimeData(const QMimeData *source)
+{
+    if (HoldsText(source))
+        TextComingIn();
+    QPlainTextEdit::insertFromMimeData(source);
 }

@@ -19,6 +19,10 @@ public:
     // Answers a mouse press at (x, y) in the area; true consumes the press, false lets the
     // area handle it as usual (place the cursor, start a selection).
     using MouseDownHandler = std::function<bool(DesktopTextArea *sender, int x, int y)>;
+    // Runs just before text the user puts in reaches the area, whichever way it comes:
+    // typed, pasted (shortcut, Edit menu, context menu), dropped or committed by an input
+    // method. It may change the area's text; the input then goes in at the cursor.
+    using TextInputHandler = std::function<void(DesktopTextArea *sender)>;
 
     // Longer than any line the area can show, and short enough that Qt lays out runs
     // of this length at word boundaries without a delay worth noticing.
@@ -33,13 +37,19 @@ public:
     void SetBackgroundColor(const ColorGroup &color);
 
     void SetMouseDownHandler(MouseDownHandler handler);
+    void SetTextInputHandler(TextInputHandler handler);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void SetBreaksAnywhere(bool anywhere);
+    void TextComingIn();
 
     MouseDownHandler mMouseDown;
+    TextInputHandler mTextInput;
 };

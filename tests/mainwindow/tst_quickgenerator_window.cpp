@@ -1,10 +1,12 @@
-// The quick-build button on the real main window: placeholders, the refusal,
-// both result areas, the status line and the buttons.
+// The quick-build button on the real main window: placeholders (and text the user puts
+// into them), the refusal, both result areas, the status line and the buttons.
 
 #include "desktop/files/FolderItem.h"
+#include "desktop/widgets/Clipboard.h"
 #include "desktop/widgets/DesktopCustomButton.h"
 #include "desktop/widgets/DesktopLabel.h"
-#include "desktop/widgets/DesktopMenuBar.h" // App.h uses it inline
+#include "desktop/widgets/DesktopMenuBar.h"
+#include "desktop/widgets/DesktopMenuItem.h"
 #include "desktop/widgets/DesktopPopupMenu.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
@@ -36,6 +38,8 @@ private slots:
     void cleanup();
 
     void untouchedPlaceholdersAreClearedThenRefused();
+    void inputReplacesUntouchedPlaceholder_data();
+    void inputReplacesUntouchedPlaceholder();
     void inputCheck_data();
     void inputCheck();
     void buildReplacesBothAreasAndReportsTime();
@@ -104,6 +108,85 @@ void TestQuickGeneratorWindow::untouchedPlaceholdersAreClearedThenRefused()
     pressQuickBuild();
     QCOMPARE(mMessages, (QStringList{refusal, refusal}));
     QCOMPARE(mWindow->txtDescription()->toPlainText(), QString());
+}
+
+void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("area"); // the area the text goes into; blank: none
+
+    QTest::addRow("window just opened, title typed") << "none" << "";
+    QTest::addRow("Tab, then keys that put no text in") << "no text" << "";
+    QTest::addRow("Tab, then typing") << "type" << "txtKeywords";
+    QTest::addRow("Tab, then the paste shortcut") << "paste shortcut" << "txtKeywords";
+    QTest::addRow("Tab, then Edit > Paste") << "paste command" << "txtKeywords";
+    QTest::addRow("Tab, then an input method") << "input method" << "txtKeywords";
+    QTest::addRow("drop on the keywords") << "drop" << "txtKeywords";
+    QTest::addRow("drop on the description") << "drop" << "txtDescription";
+}
+
+void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, area);
+    const QString input = QStringLiteral("synthwave, retro");
+    const QList<std::pair<DesktopTextArea *, QString>> areas
+        = {{mWindow->txtDescription(), descriptionPlaceholder}, {mWindow->txtKeywords(), keywordsPlaceholder}};
+
+    // The focus the window gives at start-up leaves both placeholders.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(mWindow->popupVideoType()));
+    QTest::mouseClick(mWindow->txtTitle(), Qt::LeftButton);
+    QTest::keyClicks(mWindow->txtTitle(), QStringLiteral("Night Drive"));
+    if (way != "drop" && way != "none") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(mWindow->txtKeywords()));
+    }
+    auto *target = mWindow->ObjectNamed<DesktopTextArea>(area.isEmpty() ? QStringLiteral("txtKeywords") : area);
+    Clipboard::SetText(input);
+    if (way == "no text") {
+        QTest::keyClick(target, Qt::Key_Right);
+        QTest::keySequence(target, QKeySequence::SelectAll);
+        QTest::keySequence(target, QKeySequence::Copy);
+        QTest::keyClick(target, Qt::Key_Escape);
+    } else if (way == "type") {
+        QTest::keyClicks(target, input);
+    } else if (way == "paste shortcut") {
+        QTest::keySequence(target, QKeySequence::Paste);
+    } else if (way == "paste command") {
+        mWindow->MenuBar()->Item(QStringLiteral("EditPaste"))->trigger();
+    } else if (way == "input method") {
+        QInputMethodEvent composing(input.left(5), {});
+        QApplication::sendEvent(target, &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(input);
+        QApplication::sendEvent(target, &commit);
+    } else if (way == "drop") {
+        // As the platform delivers a drop: to the window, which finds the widget under it.
+        QMimeData data;
+        data.setText(input);
+        QWindow *window = mWindow->windowHandle();
+        const QPointF at = target->viewport()->mapTo(mWindow.get(), QPoint(20, 20));
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+
+    for (const auto &[each, placeholder] : areas) {
+        const bool filled = each->objectName() == area;
+        QCOMPARE(each->toPlainText(), filled ? input : placeholder);
+        QCOMPARE(each->TextColor().RGB(), filled ? 0x000000u : 0x555555u);
+    }
+
+    pressQuickBuild();
+    QVERIFY(mMessages.isEmpty());
+    const QString tags = mWindow->txtTikTokHashtags()->toPlainText() + '\n' + mWindow->txtYouTubeTags()->toPlainText();
+    QVERIFY2(tags.contains(QStringLiteral("Night Drive")), qPrintable(tags));
+    QCOMPARE(tags.contains(QStringLiteral("synthwave"), Qt::CaseInsensitive), !area.isEmpty());
+    for (const QString word : {"Enter", "Keyword", "Phrase", "Hook", "Story", "Line"})
+        QVERIFY2(!tags.contains(word, Qt::CaseInsensitive), qPrintable(tags));
 }
 
 void TestQuickGeneratorWindow::inputCheck_data()

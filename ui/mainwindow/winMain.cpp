@@ -119,6 +119,16 @@ bool winMain::txtKeywords_MouseDown(DesktopTextArea *, int, int)
     return false;
 }
 
+void winMain::txtDescription_TextInput(DesktopTextArea *)
+{
+    ClearPlaceholder(txtDescription(), winMainDesign::DescriptionPlaceholder());
+}
+
+void winMain::txtKeywords_TextInput(DesktopTextArea *)
+{
+    ClearPlaceholder(txtKeywords(), winMainDesign::KeywordsPlaceholder());
+}
+
 // Accessors: the object registered under the accessor's own name.
 
 // clang-format off

@@ -76,6 +76,7 @@ void winMain::_CreateControls0()
         = CreateTextArea(QStringLiteral("txtDescription"), 0xFFFFFF, 0x555555, winMainDesign::txtDescription());
     description->SetMouseDownHandler(
         [this](DesktopTextArea *sender, int x, int y) { return txtDescription_MouseDown(sender, x, y); });
+    description->SetTextInputHandler([this](DesktopTextArea *sender) { txtDescription_TextInput(sender); });
 
     CreateLabel(QStringLiteral("lblKeywords"), 0x000000, winMainDesign::lblKeywords());
     CreateTextField(QStringLiteral("txtTitle"), 0xFFFFFF, 0x000000, winMainDesign::txtTitle());
@@ -97,6 +98,7 @@ void winMain::_CreateControls0()
         = CreateTextArea(QStringLiteral("txtKeywords"), 0xFFFFFF, 0x555555, winMainDesign::txtKeywords());
     keywords->SetMouseDownHandler(
         [this](DesktopTextArea *sender, int x, int y) { return txtKeywords_MouseDown(sender, x, y); });
+    keywords->SetTextInputHandler([this](DesktopTextArea *sender) { txtKeywords_TextInput(sender); });
 
     CreateLabel(QStringLiteral("lbltitle"), 0x000000, winMainDesign::lbltitle());
     CreateTextField(QStringLiteral("txtGenres"), 0xFFFFFF, 0x000000, winMainDesign::txtGenres());
