@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 #include <utility>
 
 #include <fcntl.h>
@@ -71,12 +70,6 @@ QString ReadAt(int handle, qint64 length, qint64 offset, QByteArray &bytes)
     return QString();
 }
 
-std::function<void()> &BeforeCutForTesting()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
 // True when the permissions of `folder` forbid this process to add a file to it.
 bool FolderRefusesNewFiles(const QString &folder)
 {
@@ -121,11 +114,6 @@ InPlaceWriter::~InPlaceWriter()
 bool InPlaceWriter::IsOpen() const
 {
     return mHandle >= 0;
-}
-
-void InPlaceWriter::SetBeforeCutForTesting(std::function<void()> hook)
-{
-    BeforeCutForTesting() = std::move(hook);
 }
 
 qint64 InPlaceWriter::Written() const
@@ -181,8 +169,6 @@ void InPlaceWriter::Close()
     if (!error.isEmpty())
         Fail(error);
     CheckSize();
-    if (BeforeCutForTesting())
-        BeforeCutForTesting()();
     if (const int cutError = Truncate(mHandle, Written()))
         Fail(SystemReason(cutError));
     error = SyncToDisk(mHandle);
@@ -229,9 +215,9 @@ bool InPlaceWriter::Restore()
 
 // Writes the overwritten old bytes back and cuts off what the new text added past the
 // old end. The file is never made longer: from a file that another program shortened
-// meanwhile, only the old bytes within its new length go back. Nothing is written when
-// another program has changed those bytes: the file is then left as it is, and the
-// result is false.
+// meanwhile, only the old bytes within its new length go back. Nothing is written or cut
+// when another program has changed any byte of this writer's text that the file still
+// holds: the file is then left as it is, and the result is false.
 bool InPlaceWriter::PutBackOldBytes()
 {
     // Nothing written, nothing lost.
@@ -240,11 +226,12 @@ bool InPlaceWriter::PutBackOldBytes()
     struct stat status;
     if (::fstat(mHandle, &status) != 0)
         return false;
-    // Only what was written over: a size limit may refuse writes past it.
-    const qint64 changed = std::min({Written(), qint64(mCoveredBytes.size()), qint64(status.st_size)});
+    const qint64 ours = std::min(Written(), qint64(status.st_size));
     QByteArray current;
-    if (!ReadAt(mHandle, changed, 0, current).isEmpty() || current != mWritten.left(changed))
+    if (!ReadAt(mHandle, ours, 0, current).isEmpty() || current != mWritten.left(ours))
         return false;
+    // Only what was written over: a size limit may refuse writes past it.
+    const qint64 changed = std::min(ours, qint64(mCoveredBytes.size()));
     qint64 done = 0;
     if (!WriteAt(mHandle, mCoveredBytes.constData(), changed, 0, done).isEmpty())
         return false;
@@ -283,7 +270,5 @@ bool InPlaceWriter::IsOpen() const
 void InPlaceWriter::Write(const QByteArray &) { }
 
 void InPlaceWriter::Close() { }
-
-void InPlaceWriter::SetBeforeCutForTesting(std::function<void()>) { }
 
 #endif

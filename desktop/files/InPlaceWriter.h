@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 // Writes a text over an existing regular file, for when its folder takes no new files (so
@@ -31,10 +30,6 @@ public:
     // Cuts the file to the bytes written and puts it on the disk. Closing twice is harmless.
     void Close();
     bool IsOpen() const;
-
-    // Tests only: `hook` runs in Close() between its last size check and the cut, where
-    // another program may change the file; an empty function removes it.
-    static void SetBeforeCutForTesting(std::function<void()> hook);
 
     ~InPlaceWriter();
     InPlaceWriter(const InPlaceWriter &) = delete;

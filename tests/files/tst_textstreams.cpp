@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <utility>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -58,6 +61,23 @@ bool Prepare(const QString &path, mode_t mode)
         return false;
     return ::chmod(name.constData(), mode) == 0;
 }
+
+// Runs once, at the next ftruncate() of this process, before it: another program acting
+// just before a save cuts the file, a moment no outside program can be timed to hit.
+std::function<void()> gBeforeNextCut;
+
+} // namespace
+
+extern "C" int ftruncate(int handle, off_t length) noexcept
+{
+    if (const std::function<void()> meddle = std::exchange(gBeforeNextCut, nullptr))
+        meddle();
+    using Truncate = int (*)(int, off_t);
+    static const auto real = reinterpret_cast<Truncate>(::dlsym(RTLD_NEXT, "ftruncate"));
+    return real(handle, length);
+}
+
+namespace {
 
 // What another program does to the file while a save has it open: between the save's
 // opening and its write, between its write and its Close, or inside Close just before
@@ -155,18 +175,18 @@ SaveOutcome SaveAsUser(const QString &path, const QString &text, rlim_t cap, boo
         int code = 0;
         try {
             std::unique_ptr<FileSizeCap> sizeCap(cap > 0 ? new FileSizeCap(cap) : nullptr);
-            if (meddling == Meddling::ShortensBeforeCut) {
-                InPlaceWriter::SetBeforeCutForTesting([&] {
-                    if (!Meddle(path, meddling))
-                        ::_exit(4);
-                });
-            }
             auto out = TextOutputStream::Create(FolderItem(path));
             if (meddling == Meddling::ShortensBeforeWrite && !Meddle(path, meddling))
                 ::_exit(4);
             out->Write(text);
             if (MeddlesAfterWrite(meddling) && !Meddle(path, meddling))
                 ::_exit(4);
+            if (meddling == Meddling::ShortensBeforeCut) {
+                gBeforeNextCut = [&] {
+                    if (!Meddle(path, meddling))
+                        ::_exit(4);
+                };
+            }
             if (close)
                 out->Close();
         } catch (const IOException &error) {
