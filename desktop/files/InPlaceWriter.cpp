@@ -181,10 +181,11 @@ void InPlaceWriter::Close()
         error = kChanged;
     if (!error.isEmpty()) {
         // Past the cut the old file is not put back: the old bytes beyond the new text are
-        // gone, and another program's bytes may be in the file. Only a cut of an empty file
-        // to nothing has changed no text.
+        // gone, and another program's bytes may be in the file. The old text is still there
+        // only when the new text is the same and nobody else has changed the file.
         CloseHandle();
-        throw IOException(Message(error) + (mOldSize > 0 || Written() > 0 ? kNotRestored : QString()));
+        const bool oldTextKept = error != kChanged && mOldSize == Written() && mCoveredBytes == mWritten;
+        throw IOException(Message(error) + (oldTextKept ? QString() : kNotRestored));
     }
     error = CloseHandle();
     if (!error.isEmpty())
