@@ -50,6 +50,26 @@ QString WriteAt(int handle, const char *bytes, qint64 length, qint64 offset, qin
     return QString();
 }
 
+// Reads up to `length` bytes at `offset` into `bytes`, fewer where the file ends; the
+// result is empty, or the reason a read failed.
+QString ReadAt(int handle, qint64 length, qint64 offset, QByteArray &bytes)
+{
+    bytes.resize(length);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t result = ::pread(handle, bytes.data() + done, size_t(length - done), offset + done);
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result < 0)
+            return SystemReason(errno);
+        if (result == 0)
+            break;
+        done += result;
+    }
+    bytes.truncate(done);
+    return QString();
+}
+
 // True when the permissions of `folder` forbid this process to add a file to it.
 bool FolderRefusesNewFiles(const QString &folder)
 {
@@ -96,13 +116,18 @@ bool InPlaceWriter::IsOpen() const
     return mHandle >= 0;
 }
 
+qint64 InPlaceWriter::Written() const
+{
+    return mWritten.size();
+}
+
 void InPlaceWriter::Write(const QByteArray &bytes)
 {
     CheckSize();
     SaveCoveredBytes(bytes.size());
     qint64 done = 0;
-    const QString error = WriteAt(mHandle, bytes.constData(), bytes.size(), mWritten, done);
-    mWritten += done; // what was written over must go back, even after a failure
+    const QString error = WriteAt(mHandle, bytes.constData(), bytes.size(), Written(), done);
+    mWritten += bytes.left(done); // what was written over must go back, even after a failure
     if (!error.isEmpty())
         Fail(error);
 }
@@ -114,29 +139,23 @@ void InPlaceWriter::CheckSize()
     struct stat status;
     if (::fstat(mHandle, &status) != 0)
         Fail(SystemReason(errno));
-    if (status.st_size != std::max(mOldSize, mWritten))
+    if (status.st_size != std::max(mOldSize, Written()))
         Fail(kChanged);
 }
 
 // Reads the old bytes that the next `length` bytes of text will overwrite.
 void InPlaceWriter::SaveCoveredBytes(qint64 length)
 {
-    const qint64 covered = std::min(length, mOldSize - mWritten);
+    const qint64 covered = std::min(length, mOldSize - Written());
     if (covered <= 0)
         return;
-    QByteArray old(covered, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < covered) {
-        const ssize_t result = ::pread(mHandle, old.data() + done, size_t(covered - done), mWritten + done);
-        if (result < 0 && errno == EINTR)
-            continue;
-        if (result < 0)
-            Fail(SystemReason(errno));
-        // The file ends before its old end: it was shortened meanwhile.
-        if (result == 0)
-            Fail(kChanged);
-        done += result;
-    }
+    QByteArray old;
+    const QString error = ReadAt(mHandle, covered, Written(), old);
+    if (!error.isEmpty())
+        Fail(error);
+    // The file ends before its old end: it was shortened meanwhile.
+    if (old.size() < covered)
+        Fail(kChanged);
     mCoveredBytes += old;
 }
 
@@ -150,13 +169,23 @@ void InPlaceWriter::Close()
     if (!error.isEmpty())
         Fail(error);
     CheckSize();
-    if (const int cutError = Truncate(mHandle, mWritten))
+    if (const int cutError = Truncate(mHandle, Written()))
         Fail(SystemReason(cutError));
     error = SyncToDisk(mHandle);
+    // Another program may have written between the size check and now; one byte more
+    // than the text shows a file longer than it.
+    QByteArray onDisk;
+    if (error.isEmpty())
+        error = ReadAt(mHandle, Written() + 1, 0, onDisk);
+    if (error.isEmpty() && onDisk != mWritten)
+        error = kChanged;
     if (!error.isEmpty()) {
-        // Past the cut the old file is not put back: the old bytes beyond the new text are gone.
+        // Past the cut the old file is not put back: the old bytes beyond the new text are
+        // gone, and another program's bytes may be in the file. The old text is still there
+        // only when the new text is the same and nobody else has changed the file.
         CloseHandle();
-        throw IOException(Message(error) + kNotRestored);
+        const bool oldTextKept = error != kChanged && mOldSize == Written() && mCoveredBytes == mWritten;
+        throw IOException(Message(error) + (oldTextKept ? QString() : kNotRestored));
     }
     error = CloseHandle();
     if (!error.isEmpty())
@@ -176,23 +205,43 @@ void InPlaceWriter::Fail(const QString &reason)
     throw IOException(message);
 }
 
-// Writes the overwritten old bytes back and cuts off what the new text added past the
-// old end; true when every step worked. The file is never made longer: from a file that
-// another program shortened meanwhile, only the old bytes within its new length go back.
-// The file is closed afterwards either way.
+// Puts the old bytes back (see PutBackOldBytes) and closes the file; true when the file
+// holds its old text again, or never lost it. A close that fails leaves that text as it is.
 bool InPlaceWriter::Restore()
 {
+    const bool restored = PutBackOldBytes();
+    CloseHandle();
+    return restored;
+}
+
+// Writes the overwritten old bytes back and cuts off what the new text added past the
+// old end. The file is never made longer: from a file that another program shortened
+// meanwhile, only the old bytes within its new length go back. Nothing is written or cut
+// when another program has changed any byte of this writer's text that the file still
+// holds: the file is then left as it is, and the result is false.
+bool InPlaceWriter::PutBackOldBytes()
+{
+    // Nothing written, nothing lost.
+    if (mWritten.isEmpty())
+        return true;
     struct stat status;
-    bool restored = ::fstat(mHandle, &status) == 0;
+    if (::fstat(mHandle, &status) != 0)
+        return false;
+    const qint64 ours = std::min(Written(), qint64(status.st_size));
+    QByteArray current;
+    if (!ReadAt(mHandle, ours, 0, current).isEmpty() || current != mWritten.left(ours))
+        return false;
     // Only what was written over: a size limit may refuse writes past it.
-    const qint64 changed
-        = restored ? std::min({mWritten, qint64(mCoveredBytes.size()), qint64(status.st_size)}) : qint64(0);
+    const qint64 changed = std::min(ours, qint64(mCoveredBytes.size()));
     qint64 done = 0;
-    restored = restored && WriteAt(mHandle, mCoveredBytes.constData(), changed, 0, done).isEmpty();
-    if (restored && mWritten > mOldSize && status.st_size > mOldSize)
-        restored = Truncate(mHandle, mOldSize) == 0;
-    restored = restored && SyncToDisk(mHandle).isEmpty();
-    return CloseHandle().isEmpty() && restored;
+    if (!WriteAt(mHandle, mCoveredBytes.constData(), changed, 0, done).isEmpty())
+        return false;
+    if (Written() > mOldSize && status.st_size > mOldSize && Truncate(mHandle, mOldSize) != 0)
+        return false;
+    // The old text is back in the file even when this sync fails; only its way to the
+    // disk is in doubt, and the message already reports a failed save.
+    SyncToDisk(mHandle);
+    return true;
 }
 
 // Closes the file; the system's reason when that failed, an empty text otherwise.

@@ -15,7 +15,7 @@
 //
 // One case writes in place instead (see InPlaceWriter): the folder refuses new files, so
 // no temporary file can be made there, but the target is an existing regular file the
-// user may write.
+// user may read and write.
 class TextOutputStream
 {
 public:

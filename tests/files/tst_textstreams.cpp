@@ -7,9 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <utility>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -58,23 +62,91 @@ bool Prepare(const QString &path, mode_t mode)
     return ::chmod(name.constData(), mode) == 0;
 }
 
-// What another program does to the file while a save has it open.
-enum class Meddling { None, ShortensBeforeWrite, ShortensAfterWrite, AppendsAfterWrite };
+// Runs once, at the next ftruncate() of this process, before it: another program acting
+// just before a save cuts the file, a moment no outside program can be timed to hit.
+std::function<void()> gBeforeNextCut;
+
+} // namespace
+
+extern "C" int ftruncate(int handle, off_t length) noexcept
+{
+    if (const std::function<void()> meddle = std::exchange(gBeforeNextCut, nullptr))
+        meddle();
+    using Truncate = int (*)(int, off_t);
+    static const auto real = reinterpret_cast<Truncate>(::dlsym(RTLD_NEXT, "ftruncate"));
+    return real(handle, length);
+}
+
+namespace {
+
+// What another program does to the file while a save has it open: between the save's
+// opening and its write, between its write and its Close, or inside Close just before
+// the cut.
+enum class Meddling {
+    None,
+    ShortensBeforeWrite,
+    ShortensAfterWrite,
+    AppendsAfterWrite,
+    SavesAsLongAfterWrite, // its own text, as long as the file is
+    SavesLongerAfterWrite, // its own text, kLonger bytes longer than the file is
+    ShortensBeforeCut,
+};
 
 // The length a meddling program cuts the file to.
 constexpr off_t kShortenedTo = 10;
+constexpr qsizetype kLonger = 16;
+
+// The text another program saves, `length` bytes of it.
+QByteArray OtherText(qsizetype length)
+{
+    const QByteArray line = "saved by another program\n";
+    return line.repeated(length / line.size() + 1).left(length);
+}
 
 bool Meddle(const QString &path, Meddling meddling)
 {
     const QByteArray name = QFile::encodeName(path);
-    if (meddling == Meddling::ShortensBeforeWrite || meddling == Meddling::ShortensAfterWrite)
+    if (meddling == Meddling::ShortensBeforeWrite || meddling == Meddling::ShortensAfterWrite
+        || meddling == Meddling::ShortensBeforeCut)
         return ::truncate(name.constData(), kShortenedTo) == 0;
-    const int handle = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    QByteArray text = "appended by another program\n";
+    int flags = O_WRONLY | O_APPEND | O_CLOEXEC;
+    if (meddling == Meddling::SavesAsLongAfterWrite || meddling == Meddling::SavesLongerAfterWrite) {
+        struct stat info;
+        if (::stat(name.constData(), &info) != 0)
+            return false;
+        text = OtherText(info.st_size + (meddling == Meddling::SavesLongerAfterWrite ? kLonger : 0));
+        flags = O_WRONLY | O_TRUNC | O_CLOEXEC;
+    }
+    const int handle = ::open(name.constData(), flags);
     if (handle < 0)
         return false;
-    const QByteArray tail = "appended by another program\n";
-    const bool written = ::write(handle, tail.constData(), tail.size()) == tail.size();
+    const bool written = ::write(handle, text.constData(), text.size()) == text.size();
     return ::close(handle) == 0 && written;
+}
+
+bool MeddlesAfterWrite(Meddling meddling)
+{
+    return meddling == Meddling::ShortensAfterWrite || meddling == Meddling::AppendsAfterWrite
+        || meddling == Meddling::SavesAsLongAfterWrite || meddling == Meddling::SavesLongerAfterWrite;
+}
+
+// What a save of `text` over `old` that another program meddled with leaves in the file.
+QByteArray LeftAfter(Meddling meddling, const QByteArray &old, const QByteArray &text)
+{
+    const qsizetype length = std::max(old.size(), text.size());
+    switch (meddling) {
+    case Meddling::AppendsAfterWrite:
+        return old; // cut back to its old text
+    case Meddling::SavesAsLongAfterWrite:
+        return OtherText(length).left(text.size()); // the cut has shortened it already
+    case Meddling::SavesLongerAfterWrite:
+        return OtherText(length + kLonger);
+    case Meddling::ShortensBeforeCut:
+        return text.left(kShortenedTo) + QByteArray(text.size() - kShortenedTo, '\0'); // padded by the cut
+    default:
+        return old.left(kShortenedTo);
+    }
 }
 
 struct SaveOutcome
@@ -107,9 +179,14 @@ SaveOutcome SaveAsUser(const QString &path, const QString &text, rlim_t cap, boo
             if (meddling == Meddling::ShortensBeforeWrite && !Meddle(path, meddling))
                 ::_exit(4);
             out->Write(text);
-            if ((meddling == Meddling::ShortensAfterWrite || meddling == Meddling::AppendsAfterWrite)
-                && !Meddle(path, meddling))
+            if (MeddlesAfterWrite(meddling) && !Meddle(path, meddling))
                 ::_exit(4);
+            if (meddling == Meddling::ShortensBeforeCut) {
+                gBeforeNextCut = [&] {
+                    if (!Meddle(path, meddling))
+                        ::_exit(4);
+                };
+            }
             if (close)
                 out->Close();
         } catch (const IOException &error) {
@@ -251,7 +328,9 @@ private slots:
         QTest::addColumn<int>("cap");
         QTest::addColumn<bool>("close");
         QTest::addColumn<Meddling>("meddling");
-        QTest::addColumn<QString>("outcome"); // "in place", "renamed", "kept" or "changed"
+        // "in place", "renamed", "kept", "changed" (the old bytes go back) or "not restored"
+        // (no old byte is put back over the other program's bytes)
+        QTest::addColumn<QString>("outcome");
 
         const Meddling none = Meddling::None;
         QTest::addRow("own file, refused folder: written in place")
@@ -270,6 +349,14 @@ private slots:
             << "shared/mine.txt" << 0 << true << Meddling::ShortensAfterWrite << "changed";
         QTest::addRow("another writer appends during the save")
             << "shared/short.txt" << 0 << true << Meddling::AppendsAfterWrite << "changed";
+        // Another program's text is never written over with the old bytes, and success is
+        // never reported for a file that does not hold the new text.
+        QTest::addRow("another writer saves a text as long as the file during the save")
+            << "shared/mine.txt" << 0 << true << Meddling::SavesAsLongAfterWrite << "not restored";
+        QTest::addRow("another writer saves a longer text during the save")
+            << "shared/mine.txt" << 0 << true << Meddling::SavesLongerAfterWrite << "not restored";
+        QTest::addRow("another writer shortens the file just before the cut")
+            << "shared/mine.txt" << 0 << true << Meddling::ShortensBeforeCut << "not restored";
     }
     void folderWithoutNewFiles()
     {
@@ -320,13 +407,13 @@ private slots:
         const QStringList sharedFiles
             = {QStringLiteral("mine.txt"), QStringLiteral("readonly.txt"), QStringLiteral("short.txt")};
         QCOMPARE(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files | QDir::Hidden), sharedFiles);
-        if (outcome == QLatin1String("changed")) {
-            QCOMPARE(result.message,
-                     QStringLiteral("Could not write %1: the file changed while it was being saved")
-                         .arg(FolderItem(path).NativePath()));
-            // Neither the new text nor padding is left: the appended file is cut back to its
-            // old text, the shortened one holds old bytes only.
-            QCOMPARE(ReadBytes(written), meddling == Meddling::AppendsAfterWrite ? old : old.left(kShortenedTo));
+        if (outcome == QLatin1String("changed") || outcome == QLatin1String("not restored")) {
+            QString message = QStringLiteral("Could not write %1: the file changed while it was being saved")
+                                  .arg(FolderItem(path).NativePath());
+            if (outcome == QLatin1String("not restored"))
+                message += QStringLiteral(" (its old contents could not be put back)");
+            QCOMPARE(result.message, message);
+            QCOMPARE(ReadBytes(written), LeftAfter(meddling, old, text.toUtf8()));
             QCOMPARE(StatOf(written).st_ino, before.st_ino);
             return;
         }
