@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6network6 libqt6opengl6-dev
-          nlohmann-json3-dev zlib1g-dev libgl-dev openssl xdg-utils ca-certificates
+          nlohmann-json3-dev libicu-dev zlib1g-dev libgl-dev openssl xdg-utils ca-certificates
           libc-l10n) # libc-l10n: the system's messages in other languages, for the tests
 
 missing=()

@@ -101,6 +101,33 @@ void TestTagsFile::suggestedFileName_data()
     QTest::addRow("Thai SARA AM stays with its letter when cut")
         << QString(241, 'a') + QString::fromUtf8("\u0E31\u0E33") << QString(240, 'a') + ".txt";
     QTest::addRow("a megabyte of dots and blanks") << QString(". ").repeated(512 * 1024) << "Quillora Tags.txt";
+
+    // A dot reph belongs to the letters after it: the cut comes before the whole cluster.
+    QTest::addRow("Malayalam dot reph stays with its letters when cut")
+        << QString::fromUtf8("കൎമ്മം ").repeated(20)
+        << QString::fromUtf8("കൎമ്മം ").repeated(12) + QString::fromUtf8("ക.txt");
+    // A prepended character belongs to the letter after it. The name has room for the
+    // prepended character but not for the letter, so a cut between the two would keep it.
+    for (const char32_t code : {U'\u0600', U'\u0605', U'\u06DD', U'\u070F', U'\U000110BD'}) {
+        const QString prepended = QString::fromUcs4(&code, 1);
+        const QString before(kMaxNameBytes - 4 - int(prepended.toUtf8().size()), 'a');
+        for (const auto &[script, letter] : {std::pair("Devanagari", "क"), std::pair("Thai", "ก")}) {
+            QTest::addRow("U+%04X stays with a %s letter when cut", uint(code), script)
+                << before + prepended + QString::fromUtf8(letter) + QString(10, 'z') << before + ".txt";
+        }
+    }
+    // A zero-width non-joiner and the halfwidth sound marks extend the letter before them.
+    for (const char16_t extending : {u'\u200C', u'\uFF9E', u'\uFF9F'}) {
+        const QString letter = QString::fromUtf8("ก") + QChar(extending);
+        QTest::addRow("U+%04X stays with its Thai letter when cut", uint(extending))
+            << QString(241, 'a') + letter + QString(10, 'z') << QString(241, 'a') + ".txt";
+    }
+    // Unassigned code points that are reserved as default ignorable.
+    for (const char32_t ignorable : {U'\u2065', U'\uFFF0', U'\uFFF8', U'\U000E0000', U'\U000E0FFF'}) {
+        QTest::addRow("only U+%04X, which shows nothing", uint(ignorable))
+            << QString::fromUcs4(&ignorable, 1) << "Quillora Tags.txt";
+    }
+    QTest::addRow("an Arabic end of ayah shows") << QString::fromUtf8("\u06DD") << QString::fromUtf8("\u06DD.txt");
 }
 
 void TestTagsFile::suggestedFileNameFitsWholeCharacters_data()

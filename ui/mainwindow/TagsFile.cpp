@@ -1,9 +1,9 @@
 #include "ui/mainwindow/TagsFile.h"
 
+#include "desktop/text/Characters.h"
 #include "desktop/text/LineEndings.h"
 
 #include <QStringList>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -40,44 +40,6 @@ bool IsControl(char32_t c)
         || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-// Characters that show nothing on their own: blanks, format characters such as the
-// zero-width space, and fillers and variation selectors that fonts leave empty.
-bool IsInvisible(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-        return true;
-    default:
-        return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F)
-            || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
-    }
-}
-
-bool IsRegionalIndicator(char32_t c)
-{
-    return c >= 0x1F1E6 && c <= 0x1F1FF;
-}
-
-// A character that belongs to the one before it: a combining mark (Thai and Indic vowel
-// signs among them), Thai and Lao AM, a joiner, a variation selector, a skin tone or an
-// emoji tag.
-bool JoinsPrevious(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-        return true;
-    default:
-        return c == 0x0E33 || c == 0x0EB3 || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F)
-            || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
-    }
-}
-
 qsizetype Utf8Length(char32_t c)
 {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
@@ -97,41 +59,20 @@ QList<char32_t> CodePoints(const QString &text)
     return points;
 }
 
-// True when cutting `points` before index `at` splits no character the user sees as one.
-// Qt's grapheme finder alone cannot say: once Thai or Indic text comes first, Qt 6.4 puts
-// a boundary after every UTF-16 unit.
-bool IsWholeCharacterCut(const QList<char32_t> &points, qsizetype at)
-{
-    if (at <= 0 || at >= points.size())
-        return true;
-    if (JoinsPrevious(points.at(at)) || points.at(at - 1) == 0x200D)
-        return false;
-    // Flags are pairs of regional indicators.
-    qsizetype indicatorsBefore = 0;
-    while (at - indicatorsBefore > 0 && IsRegionalIndicator(points.at(at - indicatorsBefore - 1)))
-        ++indicatorsBefore;
-    return !(IsRegionalIndicator(points.at(at)) && indicatorsBefore % 2 == 1);
-}
-
 // The longest start of `name` that takes at most `maxBytes` in UTF-8, ending between
-// two user-visible characters.
+// two characters as the user sees them. `name` holds no unpaired surrogates.
 QString LeftUtf8Bytes(const QString &name, qsizetype maxBytes)
 {
-    const QList<char32_t> points = CodePoints(name);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
     qsizetype bytes = 0;
-    qsizetype unit = 0; // UTF-16 position of points[index]
-    qsizetype end = 0;  // points in the longest fitting start found so far
-    for (qsizetype index = 0; index < points.size(); ++index) {
-        bytes += Utf8Length(points.at(index));
+    qsizetype fits = 0; // UTF-16 units of the longest start within `maxBytes`
+    while (fits < name.size()) {
+        const bool pair = name.at(fits).isHighSurrogate();
+        bytes += pair ? 4 : Utf8Length(name.at(fits).unicode());
         if (bytes > maxBytes)
             break;
-        unit += QChar::requiresSurrogates(points.at(index)) ? 2 : 1;
-        graphemes.setPosition(unit);
-        if (graphemes.isAtBoundary() && IsWholeCharacterCut(points, index + 1))
-            end = index + 1;
+        fits += pair ? 2 : 1;
     }
-    return QString::fromUcs4(points.constData(), end);
+    return name.left(CharacterBoundaryAtOrBefore(name, fits));
 }
 
 bool IsDotOrBlank(QChar c)
@@ -156,7 +97,7 @@ QString WithoutOuterDotsAndBlanks(const QString &name)
 bool ShowsSomething(const QString &name)
 {
     const QList<char32_t> points = CodePoints(name);
-    return std::any_of(points.cbegin(), points.cend(), [](char32_t c) { return !IsInvisible(c); });
+    return !std::all_of(points.cbegin(), points.cend(), ShowsNothing);
 }
 
 } // namespace
