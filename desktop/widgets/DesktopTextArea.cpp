@@ -124,7 +124,7 @@ void DesktopTextArea::inputMethodEvent(QInputMethodEvent *event)
 void DesktopTextArea::dropEvent(QDropEvent *event)
 {
     // Before Qt works out where the drop goes in the text.
-    if (HoldsText(event->mimeData()) && canInsertFromMimeData(event->mimeData()))
+    if (mTextInput && HoldsText(event->mimeData()) && canInsertFromMimeData(event->mimeData()))
         TextComingIn();
     QPlainTextEdit::dropEvent(event);
 }
@@ -132,7 +132,8 @@ void DesktopTextArea::dropEvent(QDropEvent *event)
 // Every paste comes here: the shortcut, the Edit menu, the context menu, a drop.
 void DesktopTextArea::insertFromMimeData(const QMimeData *source)
 {
-    if (HoldsText(source))
+    // The handler first: a large paste into an area without one is not read twice.
+    if (mTextInput && HoldsText(source))
         TextComingIn();
     QPlainTextEdit::insertFromMimeData(source);
 }
