@@ -177,14 +177,15 @@ void InPlaceWriter::Close()
     QByteArray onDisk;
     if (error.isEmpty())
         error = ReadAt(mHandle, Written() + 1, 0, onDisk);
-    if (error.isEmpty() && onDisk != mWritten)
+    const bool changedMeanwhile = error.isEmpty() && onDisk != mWritten;
+    if (changedMeanwhile)
         error = kChanged;
     if (!error.isEmpty()) {
         // Past the cut the old file is not put back: the old bytes beyond the new text are
         // gone, and another program's bytes may be in the file. The old text is still there
         // only when the new text is the same and nobody else has changed the file.
         CloseHandle();
-        const bool oldTextKept = error != kChanged && mOldSize == Written() && mCoveredBytes == mWritten;
+        const bool oldTextKept = !changedMeanwhile && mOldSize == Written() && mCoveredBytes == mWritten;
         throw IOException(Message(error) + (oldTextKept ? QString() : kNotRestored));
     }
     error = CloseHandle();
