@@ -19,7 +19,15 @@ qsizetype CharacterBoundaryAtOrBefore(QStringView text, qsizetype position)
         return 0;
     if (ubrk_isBoundary(characters.get(), offset))
         return offset;
-    const int32_t before = ubrk_preceding(characters.get(), offset);
+    // ICU moves a position inside a surrogate pair back to the pair's start before it
+    // looks for the boundary preceding it, so that start is checked here first.
+    int32_t start = offset;
+    if (start > 0 && start < length && QChar::isLowSurrogate(text[start].unicode())
+        && QChar::isHighSurrogate(text[start - 1].unicode()))
+        --start;
+    if (start != offset && ubrk_isBoundary(characters.get(), start))
+        return start;
+    const int32_t before = ubrk_preceding(characters.get(), start);
     return before == UBRK_DONE ? 0 : before;
 }
 
