@@ -12,8 +12,9 @@
 // old bytes the new text covers are read first and kept in memory, and put back when a
 // write, the sync before the cut or the cut itself fails, when the file's size shows that
 // another program changed it meanwhile, or when the writer is destroyed without Close().
-// They are never written over bytes that are not this writer's own: where another program
-// has written, its bytes stay. Past the cut nothing is put back. Close() reports success
+// They are never written over bytes that are not this writer's own. There is no locking:
+// another program that writes the file at the same moment can still have its text cut or
+// mixed with this writer's, and Close() then fails. Past the cut nothing is put back. Close() reports success
 // only when the file, read back after the cut and the sync, holds exactly the bytes written.
 class InPlaceWriter
 {
