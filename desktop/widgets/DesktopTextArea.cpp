@@ -2,27 +2,19 @@
 
 #include "desktop/widgets/TextAreaLayout.h"
 
-#include <QDropEvent>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTextCursor>
 #include <QTextDocument>
 
-namespace {
+#include <utility>
 
-// True when `event` types into the text: a printable character or a new line. Keys held
-// with Ctrl or Meta are shortcuts (Ctrl+Alt is AltGr on Windows, which types).
-bool TypesText(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier))
-        return false;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return true;
-    const QString text = event->text();
-    return !text.isEmpty() && text.at(0).isPrint();
-}
+namespace {
 
 bool HoldsText(const QMimeData *source)
 {
@@ -30,6 +22,29 @@ bool HoldsText(const QMimeData *source)
 }
 
 } // namespace
+
+// One event or command of the user's on the area, from its start to its end.
+class DesktopTextArea::UserEdit
+{
+public:
+    explicit UserEdit(DesktopTextArea *area)
+        : mArea(area->mExampleText.isEmpty() ? nullptr : area)
+    {
+        if (mArea && mArea->mUserEditDepth++ == 0)
+            mArea->BeginUserEdit();
+    }
+    ~UserEdit()
+    {
+        // The area may be gone: the event was its deletion.
+        if (mArea && --mArea->mUserEditDepth == 0)
+            mArea->EndUserEdit();
+    }
+    UserEdit(const UserEdit &) = delete;
+    UserEdit &operator=(const UserEdit &) = delete;
+
+private:
+    QPointer<DesktopTextArea> mArea;
+};
 
 DesktopTextArea::DesktopTextArea(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -43,6 +58,7 @@ DesktopTextArea::DesktopTextArea(QWidget *parent)
     doc->setDocumentLayout(layout);
     setDocument(doc);
     connect(layout, &TextAreaLayout::HasLongRunChanged, this, &DesktopTextArea::SetBreaksAnywhere);
+    connect(doc, &QTextDocument::contentsChange, this, &DesktopTextArea::NoteChange);
 }
 
 void DesktopTextArea::SetBreaksAnywhere(bool anywhere)
@@ -77,24 +93,113 @@ void DesktopTextArea::SetMouseDownHandler(MouseDownHandler handler)
     mMouseDown = std::move(handler);
 }
 
-void DesktopTextArea::SetTextInputHandler(TextInputHandler handler)
+void DesktopTextArea::SetExampleText(const QString &text, ExampleReplacedHandler replaced)
 {
-    mTextInput = std::move(handler);
+    mExampleText = text;
+    mExampleReplaced = std::move(replaced);
 }
 
-void DesktopTextArea::TextComingIn()
+bool DesktopTextArea::HoldsExampleText() const
 {
-    if (mTextInput && !isReadOnly())
-        mTextInput(this);
+    // The length first: the text of a long document is not built for each event.
+    return !mExampleText.isEmpty() && document()->characterCount() - 1 == mExampleText.size()
+        && toPlainText().compare(mExampleText, Qt::CaseInsensitive) == 0;
+}
+
+void DesktopTextArea::RunUserEdit(const std::function<void()> &edit)
+{
+    UserEdit userEdit(this);
+    edit();
+}
+
+void DesktopTextArea::BeginUserEdit()
+{
+    mReplacingExample = !isReadOnly() && HoldsExampleText();
+    if (!mReplacingExample)
+        return;
+    mTextBefore = toPlainText();
+    mExampleCleared = false;
+    mAddedFrom = mAddedTo = -1;
+}
+
+// Keeps the span the current edit has put in, in the positions of the text as it now is.
+void DesktopTextArea::NoteChange(int position, int removed, int added)
+{
+    if (!mReplacingExample)
+        return;
+    const auto moved = [&](int at) {
+        if (at <= position)
+            return at;
+        return at >= position + removed ? at - removed + added : position;
+    };
+    if (mAddedFrom < 0) {
+        mAddedFrom = position;
+        mAddedTo = position + added;
+        return;
+    }
+    mAddedFrom = qMin(moved(mAddedFrom), position);
+    mAddedTo = qMax(moved(mAddedTo), position + added);
+}
+
+// For input whose whole text Qt puts in at once (a paste, a drop, an input method): what
+// is left of the example goes first, as Qt may report the change as covering text it kept.
+// A drop that moves a part of the example has taken that part out already.
+void DesktopTextArea::ClearExampleFirst()
+{
+    if (!mReplacingExample || std::exchange(mExampleCleared, true))
+        return;
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+}
+
+void DesktopTextArea::EndUserEdit()
+{
+    if (!std::exchange(mReplacingExample, false))
+        return;
+    const QString before = std::exchange(mTextBefore, QString());
+    const int end = document()->characterCount() - 1;
+    if (mAddedFrom < 0 || (end == before.size() && toPlainText() == before))
+        return;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.setPosition(qBound(0, mAddedTo, end));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.setPosition(0);
+    cursor.setPosition(qBound(0, mAddedFrom, cursor.document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    document()->clearUndoRedoStacks();
+    if (mExampleReplaced)
+        mExampleReplaced(this);
+}
+
+bool DesktopTextArea::event(QEvent *event)
+{
+    UserEdit edit(this);
+    return QPlainTextEdit::event(event);
+}
+
+bool DesktopTextArea::viewportEvent(QEvent *event)
+{
+    UserEdit edit(this);
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void DesktopTextArea::mousePressEvent(QMouseEvent *event)
 {
     // Presses arrive in viewport coordinates; the handler gets the area's own.
     const QPoint at = viewport()->mapTo(this, event->position().toPoint());
-    if (mMouseDown && mMouseDown(this, at.x(), at.y())) {
-        event->accept();
-        return;
+    if (mMouseDown) {
+        // What the handler changes is the window's doing, not an edit of the user's.
+        const bool replacing = std::exchange(mReplacingExample, false);
+        const bool consumed = mMouseDown(this, at.x(), at.y());
+        mReplacingExample = replacing && HoldsExampleText();
+        if (consumed) {
+            event->accept();
+            return;
+        }
     }
     QPlainTextEdit::mousePressEvent(event);
 }
@@ -108,32 +213,40 @@ void DesktopTextArea::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (TypesText(event))
-        TextComingIn();
     QPlainTextEdit::keyPressEvent(event);
 }
 
 void DesktopTextArea::inputMethodEvent(QInputMethodEvent *event)
 {
     // Text being composed shows in the area too, before it is committed.
-    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
-        TextComingIn();
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty() || event->replacementLength() > 0)
+        ClearExampleFirst();
     QPlainTextEdit::inputMethodEvent(event);
-}
-
-void DesktopTextArea::dropEvent(QDropEvent *event)
-{
-    // Before Qt works out where the drop goes in the text.
-    if (mTextInput && HoldsText(event->mimeData()) && canInsertFromMimeData(event->mimeData()))
-        TextComingIn();
-    QPlainTextEdit::dropEvent(event);
 }
 
 // Every paste comes here: the shortcut, the Edit menu, the context menu, a drop.
 void DesktopTextArea::insertFromMimeData(const QMimeData *source)
 {
-    // The handler first: a large paste into an area without one is not read twice.
-    if (mTextInput && HoldsText(source))
-        TextComingIn();
+    // Only while replacing: a large paste into another area is not read twice.
+    if (mReplacingExample && HoldsText(source))
+        ClearExampleFirst();
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void DesktopTextArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu(event->pos());
+    // Qt's own commands, each run as an edit of the user's: an item in their place calls them.
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        auto *item = new QAction(action->icon(), action->text(), menu);
+        item->setObjectName(action->objectName());
+        item->setEnabled(action->isEnabled());
+        connect(item, &QAction::triggered, this, [this, action] { RunUserEdit([action] { action->trigger(); }); });
+        menu->insertAction(action, item);
+        menu->removeAction(action);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

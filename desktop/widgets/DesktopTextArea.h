@@ -19,10 +19,8 @@ public:
     // Answers a mouse press at (x, y) in the area; true consumes the press, false lets the
     // area handle it as usual (place the cursor, start a selection).
     using MouseDownHandler = std::function<bool(DesktopTextArea *sender, int x, int y)>;
-    // Runs just before text the user puts in reaches the area, whichever way it comes:
-    // typed, pasted (shortcut, Edit menu, context menu), dropped or committed by an input
-    // method. It may change the area's text; the input then goes in at the cursor.
-    using TextInputHandler = std::function<void(DesktopTextArea *sender)>;
+    // Runs after an edit of the user's has replaced the example text.
+    using ExampleReplacedHandler = std::function<void(DesktopTextArea *sender)>;
 
     // Longer than any line the area can show, and short enough that Qt lays out runs
     // of this length at word boundaries without a delay worth noticing.
@@ -37,19 +35,49 @@ public:
     void SetBackgroundColor(const ColorGroup &color);
 
     void SetMouseDownHandler(MouseDownHandler handler);
-    void SetTextInputHandler(TextInputHandler handler);
+
+    // Text that stands in for the user's own until the user edits it. While the area's text
+    // equals `text` (letter case ignored), the first edit of the user's that changes it
+    // leaves only what that edit put in (nothing, for a deletion), with an empty undo
+    // history, and then `replaced` runs. An edit of the user's is whatever Qt does with the
+    // user's keys, input method, mouse and drops in this area, a command of its context
+    // menu, or what RunUserEdit runs; text set in code never counts.
+    void SetExampleText(const QString &text, ExampleReplacedHandler replaced);
+    // True while the area's text equals the example text, letter case ignored.
+    bool HoldsExampleText() const;
+    // Runs `edit`, a command on this area that the user gave elsewhere (an Edit menu), as
+    // an edit of the user's.
+    void RunUserEdit(const std::function<void()> &edit);
 
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    class UserEdit;
+
     void SetBreaksAnywhere(bool anywhere);
-    void TextComingIn();
+    void BeginUserEdit();
+    void NoteChange(int position, int removed, int added);
+    void ClearExampleFirst();
+    void EndUserEdit();
 
     MouseDownHandler mMouseDown;
-    TextInputHandler mTextInput;
+    QString mExampleText;
+    ExampleReplacedHandler mExampleReplaced;
+    // User edits in progress, nested; only the outermost counts.
+    int mUserEditDepth = 0;
+    // While the outermost user edit began on the example text: that text, whether the
+    // edit has cleared it before putting its own text in, and the span of the text that
+    // the edit has put in so far (mAddedFrom < 0: nothing changed yet).
+    bool mReplacingExample = false;
+    QString mTextBefore;
+    bool mExampleCleared = false;
+    int mAddedFrom = -1;
+    int mAddedTo = -1;
 };

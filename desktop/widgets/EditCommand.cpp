@@ -1,5 +1,6 @@
 #include "desktop/widgets/EditCommand.h"
 
+#include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/DesktopTextField.h"
 
 #include <QLineEdit>
@@ -65,6 +66,10 @@ bool RunEditCommand(EditCommand command, QWidget *target)
                 line->del();
             break;
         }
+        return true;
+    }
+    if (auto *area = qobject_cast<DesktopTextArea *>(target)) {
+        area->RunUserEdit([command, area] { RunOnTextEdit(command, area); });
         return true;
     }
     if (auto *plain = qobject_cast<QPlainTextEdit *>(target)) {

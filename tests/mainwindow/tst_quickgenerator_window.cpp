@@ -15,9 +15,11 @@
 #include "ui/mainwindow/winMain.h"
 
 #include <QDateTime>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -113,22 +115,39 @@ void TestQuickGeneratorWindow::untouchedPlaceholdersAreClearedThenRefused()
 void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<QString>("area"); // the area the text goes into; blank: none
+    QTest::addColumn<QString>("area"); // the area the user edits; blank: none changes
+    QTest::addColumn<QString>("text"); // that area's text afterwards
 
-    QTest::addRow("window just opened, title typed") << "none" << "";
-    QTest::addRow("Tab, then keys that put no text in") << "no text" << "";
-    QTest::addRow("Tab, then typing") << "type" << "txtKeywords";
-    QTest::addRow("Tab, then the paste shortcut") << "paste shortcut" << "txtKeywords";
-    QTest::addRow("Tab, then Edit > Paste") << "paste command" << "txtKeywords";
-    QTest::addRow("Tab, then an input method") << "input method" << "txtKeywords";
-    QTest::addRow("drop on the keywords") << "drop" << "txtKeywords";
-    QTest::addRow("drop on the description") << "drop" << "txtDescription";
+    const QString input = QStringLiteral("synthwave, retro");
+    QTest::addRow("window just opened, title typed") << "none" << "" << "";
+    QTest::addRow("Tab, then keys that put no text in") << "no text" << "" << "";
+    QTest::addRow("Tab, then Alt+Return, which Qt types nothing for") << "Alt+Return" << "" << "";
+    QTest::addRow("Tab, then typing") << "type" << "txtKeywords" << input;
+    QTest::addRow("Tab, then the paste shortcut") << "paste shortcut" << "txtKeywords" << input;
+    QTest::addRow("Tab, then Edit > Paste") << "paste command" << "txtKeywords" << input;
+    QTest::addRow("Tab, then an input method") << "input method" << "txtKeywords" << input;
+    QTest::addRow("drop on the keywords") << "drop" << "txtKeywords" << input;
+    QTest::addRow("drop on the description") << "drop" << "txtDescription" << input;
+    QTest::addRow("Tab, Delete, then typing") << "Delete" << "txtKeywords" << input;
+    QTest::addRow("Tab, End, Backspace, then typing") << "Backspace at the end" << "txtKeywords" << input;
+    QTest::addRow("Tab, a word deleted, then typing") << "word deletion" << "txtKeywords" << input;
+    QTest::addRow("Tab, a word cut, then typing") << "cut" << "txtKeywords" << input;
+    QTest::addRow("Tab, a word removed by Edit > Delete, then typing") << "delete command" << "txtKeywords" << input;
+    QTest::addRow("Tab, a word cut from the context menu, then typing") << "context cut" << "txtKeywords" << input;
+    QTest::addRow("Tab, a character outside the BMP, then typing")
+        << "outside the BMP" << "txtKeywords" << QStringLiteral("😀") + input;
+    QTest::addRow("Tab, Super with a letter, then typing") << "Super" << "txtKeywords" << input;
+    QTest::addRow("Tab, Return, then typing") << "Return" << "txtKeywords" << "\n" + input;
+    QTest::addRow("press on the description's frame, Tab, then typing")
+        << "frame, Tab" << "txtDescription" << "\t" + input;
+    QTest::addRow("Tab, Select All, Backspace, then typing") << "all deleted" << "txtKeywords" << input;
 }
 
 void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder()
 {
     QFETCH(QString, way);
     QFETCH(QString, area);
+    QFETCH(QString, text);
     const QString input = QStringLiteral("synthwave, retro");
     const QList<std::pair<DesktopTextArea *, QString>> areas
         = {{mWindow->txtDescription(), descriptionPlaceholder}, {mWindow->txtKeywords(), keywordsPlaceholder}};
@@ -137,17 +156,30 @@ void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(mWindow->popupVideoType()));
     QTest::mouseClick(mWindow->txtTitle(), Qt::LeftButton);
     QTest::keyClicks(mWindow->txtTitle(), QStringLiteral("Night Drive"));
-    if (way != "drop" && way != "none") {
+    auto *target = mWindow->ObjectNamed<DesktopTextArea>(area.isEmpty() ? QStringLiteral("txtKeywords") : area);
+    if (way == "frame, Tab") {
+        // The frame is outside the viewport, where the mouse rule does not reach.
+        QTest::mouseClick(mWindow->windowHandle(), Qt::LeftButton, {}, target->mapTo(mWindow.get(), QPoint(0, 0)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
+        QCOMPARE(target->toPlainText(), descriptionPlaceholder);
+    } else if (way != "drop" && way != "none") {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(mWindow->txtKeywords()));
     }
-    auto *target = mWindow->ObjectNamed<DesktopTextArea>(area.isEmpty() ? QStringLiteral("txtKeywords") : area);
+    const auto selectSecondWord = [target] {
+        QTest::keyClick(target, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(target->textCursor().hasSelection());
+    };
     Clipboard::SetText(input);
     if (way == "no text") {
         QTest::keyClick(target, Qt::Key_Right);
         QTest::keySequence(target, QKeySequence::SelectAll);
         QTest::keySequence(target, QKeySequence::Copy);
         QTest::keyClick(target, Qt::Key_Escape);
+        QTest::keyClick(target, Qt::Key_Shift);
+    } else if (way == "Alt+Return") {
+        QTest::keyClick(target, Qt::Key_Return, Qt::AltModifier);
     } else if (way == "type") {
         QTest::keyClicks(target, input);
     } else if (way == "paste shortcut") {
@@ -172,12 +204,58 @@ void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder()
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window, &drop);
         QVERIFY(drop.isAccepted());
+    } else if (way != "none") {
+        // An edit, then the rest of the text typed.
+        QString rest = input;
+        if (way == "Delete") {
+            QTest::keyClick(target, Qt::Key_Delete);
+        } else if (way == "Backspace at the end") {
+            QTest::keyClick(target, Qt::Key_End);
+            QTest::keyClick(target, Qt::Key_Backspace);
+        } else if (way == "word deletion") {
+            QTest::keySequence(target, QKeySequence::DeleteEndOfWord);
+        } else if (way == "cut") {
+            selectSecondWord();
+            QTest::keySequence(target, QKeySequence::Cut);
+            QCOMPARE(Clipboard::Text(), QStringLiteral("keywords"));
+        } else if (way == "delete command") {
+            selectSecondWord();
+            mWindow->MenuBar()->Item(QStringLiteral("EditClear"))->trigger();
+        } else if (way == "context cut") {
+            selectSecondWord();
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(target->viewport(), &request);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QList<QAction *> items = menu->actions();
+            const auto cut = std::find_if(items.begin(), items.end(), [](const QAction *item) {
+                return item->objectName() == QStringLiteral("edit-cut");
+            });
+            QVERIFY(cut != items.end());
+            (*cut)->trigger();
+            menu->close();
+        } else if (way == "outside the BMP") {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QStringLiteral("😀"), Qt::NoModifier);
+        } else if (way == "Super") {
+            QTest::keyClick(target, Qt::Key_S, Qt::MetaModifier);
+            rest = input.mid(1);
+        } else if (way == "Return") {
+            QTest::keyClick(target, Qt::Key_Return);
+        } else if (way == "frame, Tab") {
+            QTest::keyClick(target, Qt::Key_Tab);
+        } else if (way == "all deleted") {
+            QTest::keySequence(target, QKeySequence::SelectAll);
+            QTest::keyClick(target, Qt::Key_Backspace);
+        } else {
+            QFAIL(qPrintable("no such way: " + way));
+        }
+        QTest::keyClicks(target, rest);
     }
 
     for (const auto &[each, placeholder] : areas) {
-        const bool filled = each->objectName() == area;
-        QCOMPARE(each->toPlainText(), filled ? input : placeholder);
-        QCOMPARE(each->TextColor().RGB(), filled ? 0x000000u : 0x555555u);
+        const bool edited = each->objectName() == area;
+        QCOMPARE(each->toPlainText(), edited ? text : placeholder);
+        QCOMPARE(each->TextColor().RGB(), edited ? 0x000000u : 0x555555u);
     }
 
     pressQuickBuild();

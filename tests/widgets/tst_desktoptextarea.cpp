@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -120,6 +121,8 @@ private slots:
     void laysOutALongRunOnlyBreakingAnywhere();
     void givesTextBackAsPlainTextAreaTextSays_data();
     void givesTextBackAsPlainTextAreaTextSays();
+    void exampleTextGivesWayToTheUsersFirstEdit_data();
+    void exampleTextGivesWayToTheUsersFirstEdit();
 };
 
 void TestDesktopTextArea::showsEveryLineWithinTheArea_data()
@@ -414,6 +417,89 @@ void TestDesktopTextArea::givesTextBackAsPlainTextAreaTextSays()
     QCOMPARE(area.toPlainText(), PlainTextAreaText(text));
     area.setPlainText(PlainTextAreaText(text));
     QCOMPARE(area.toPlainText(), PlainTextAreaText(text));
+}
+
+void TestDesktopTextArea::exampleTextGivesWayToTheUsersFirstEdit_data()
+{
+    using Edit = std::function<void(DesktopTextArea &)>;
+    QTest::addColumn<QString>("before"); // set in code
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("replaced");
+
+    const QString example = QStringLiteral("Enter keywords");
+    const auto at = [](int position, Edit then) {
+        return Edit([position, then](DesktopTextArea &area) {
+            QTextCursor cursor = area.textCursor();
+            cursor.setPosition(position);
+            area.setTextCursor(cursor);
+            then(area);
+        });
+    };
+    const auto commit = [](const QString &text, int from = 0, int length = 0) {
+        return Edit([=](DesktopTextArea &area) {
+            QInputMethodEvent event;
+            event.setCommitString(text, from, length);
+            QApplication::sendEvent(&area, &event);
+        });
+    };
+    const auto keys = [](const QString &text) {
+        return Edit([text](DesktopTextArea &area) { QTest::keyClicks(&area, text); });
+    };
+    // Qt reports an input method's commit as changing the whole paragraph.
+    QTest::addRow("input method commit in the middle") << example << at(6, commit("ke")) << "ke" << true;
+    QTest::addRow("input method replacing letters") << example << at(6, commit("XY", -2, 2)) << "XY" << true;
+    QTest::addRow("letter case ignored") << example.toUpper() << at(5, keys("x")) << "x" << true;
+    QTest::addRow("typing over a selection") << example << Edit([](DesktopTextArea &area) {
+        QTextCursor cursor = area.textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        area.setTextCursor(cursor);
+        QTest::keyClick(&area, Qt::Key_E);
+    }) << "e" << true;
+    QTest::addRow("typing, then Undo: the example does not come back")
+        << example << at(0, Edit([](DesktopTextArea &area) {
+               QTest::keyClick(&area, Qt::Key_A);
+               QTest::keySequence(&area, QKeySequence::Undo);
+           }))
+        << "a" << true;
+    QTest::addRow("a blank after the example: the user's own text")
+        << example + " " << at(0, keys("x")) << "x" + example + " " << false;
+    QTest::addRow("inserted in code") << example << at(6, Edit([](DesktopTextArea &area) {
+        area.insertPlainText(QStringLiteral("x"));
+    })) << "Enter xkeywords" << false;
+    QTest::addRow("pasted in code") << example << at(0, Edit([](DesktopTextArea &area) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        area.paste();
+    })) << "x" + example << false;
+}
+
+// Edits that reach the area beyond the main window's own table: an input method's
+// commit Qt reports as wider than it is, the undo history, and changes made in code.
+void TestDesktopTextArea::exampleTextGivesWayToTheUsersFirstEdit()
+{
+    QFETCH(QString, before);
+    QFETCH(std::function<void(DesktopTextArea &)>, edit);
+    QFETCH(QString, after);
+    QFETCH(bool, replaced);
+    DesktopTextArea area;
+    int replacements = 0;
+    area.SetExampleText(QStringLiteral("Enter keywords"), [&](DesktopTextArea *sender) {
+        QCOMPARE(sender, &area);
+        ++replacements;
+    });
+    area.setPlainText(before);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+
+    edit(area);
+
+    QCOMPARE(area.toPlainText(), after);
+    QCOMPARE(replacements, replaced ? 1 : 0);
+    if (replaced) {
+        QVERIFY(!area.document()->isUndoAvailable());
+        QCOMPARE(area.textCursor().position(), after.size());
+    }
 }
 
 QTEST_MAIN(TestDesktopTextArea)

@@ -91,7 +91,7 @@ void winMain::ClearPlaceholder(DesktopTextArea *area, const QString &placeholder
     if (area->toPlainText().compare(placeholder, Qt::CaseInsensitive) != 0)
         return;
     area->setPlainText(QString());
-    area->SetTextColor(ColorGroup(0x000000u));
+    Placeholder_Replaced(area);
 }
 
 ClipFields winMain::ReadClipFields() const
@@ -119,14 +119,9 @@ bool winMain::txtKeywords_MouseDown(DesktopTextArea *, int, int)
     return false;
 }
 
-void winMain::txtDescription_TextInput(DesktopTextArea *)
+void winMain::Placeholder_Replaced(DesktopTextArea *sender)
 {
-    ClearPlaceholder(txtDescription(), winMainDesign::DescriptionPlaceholder());
-}
-
-void winMain::txtKeywords_TextInput(DesktopTextArea *)
-{
-    ClearPlaceholder(txtKeywords(), winMainDesign::KeywordsPlaceholder());
+    sender->SetTextColor(ColorGroup(0x000000u));
 }
 
 // Accessors: the object registered under the accessor's own name.

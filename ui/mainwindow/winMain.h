@@ -95,10 +95,9 @@ public:
     // so the area handles the click as usual.
     bool txtDescription_MouseDown(DesktopTextArea *sender, int x, int y);
     bool txtKeywords_MouseDown(DesktopTextArea *sender, int x, int y);
-    // Text the user puts into an untouched placeholder by any other way (typed after Tab,
-    // pasted, dropped, from an input method) clears it first, so the input stands alone.
-    void txtDescription_TextInput(DesktopTextArea *sender);
-    void txtKeywords_TextInput(DesktopTextArea *sender);
+    // Any other edit of an untouched placeholder (typing, a deletion, cut, paste, drop, an
+    // input method) leaves only what the edit put in; its text then turns black.
+    void Placeholder_Replaced(DesktopTextArea *sender);
     // Empties `area` and turns its text black when it still holds `placeholder` (letter
     // case ignored); the generate buttons do this too before they build.
     void ClearPlaceholder(DesktopTextArea *area, const QString &placeholder);

@@ -76,7 +76,8 @@ void winMain::_CreateControls0()
         = CreateTextArea(QStringLiteral("txtDescription"), 0xFFFFFF, 0x555555, winMainDesign::txtDescription());
     description->SetMouseDownHandler(
         [this](DesktopTextArea *sender, int x, int y) { return txtDescription_MouseDown(sender, x, y); });
-    description->SetTextInputHandler([this](DesktopTextArea *sender) { txtDescription_TextInput(sender); });
+    description->SetExampleText(winMainDesign::DescriptionPlaceholder(),
+                                [this](DesktopTextArea *sender) { Placeholder_Replaced(sender); });
 
     CreateLabel(QStringLiteral("lblKeywords"), 0x000000, winMainDesign::lblKeywords());
     CreateTextField(QStringLiteral("txtTitle"), 0xFFFFFF, 0x000000, winMainDesign::txtTitle());
@@ -98,7 +99,8 @@ void winMain::_CreateControls0()
         = CreateTextArea(QStringLiteral("txtKeywords"), 0xFFFFFF, 0x555555, winMainDesign::txtKeywords());
     keywords->SetMouseDownHandler(
         [this](DesktopTextArea *sender, int x, int y) { return txtKeywords_MouseDown(sender, x, y); });
-    keywords->SetTextInputHandler([this](DesktopTextArea *sender) { txtKeywords_TextInput(sender); });
+    keywords->SetExampleText(winMainDesign::KeywordsPlaceholder(),
+                             [this](DesktopTextArea *sender) { Placeholder_Replaced(sender); });
 
     CreateLabel(QStringLiteral("lbltitle"), 0x000000, winMainDesign::lbltitle());
     CreateTextField(QStringLiteral("txtGenres"), 0xFFFFFF, 0x000000, winMainDesign::txtGenres());
