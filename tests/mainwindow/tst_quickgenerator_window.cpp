@@ -119,6 +119,7 @@ void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder_data()
     QTest::addColumn<QString>("text"); // that area's text afterwards
 
     const QString input = QStringLiteral("synthwave, retro");
+    // clang-format off
     QTest::addRow("window just opened, title typed") << "none" << "" << "";
     QTest::addRow("Tab, then keys that put no text in") << "no text" << "" << "";
     QTest::addRow("Tab, then Alt+Return, which Qt types nothing for") << "Alt+Return" << "" << "";
@@ -141,6 +142,7 @@ void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder_data()
     QTest::addRow("press on the description's frame, Tab, then typing")
         << "frame, Tab" << "txtDescription" << "\t" + input;
     QTest::addRow("Tab, Select All, Backspace, then typing") << "all deleted" << "txtKeywords" << input;
+    // clang-format on
 }
 
 void TestQuickGeneratorWindow::inputReplacesUntouchedPlaceholder()

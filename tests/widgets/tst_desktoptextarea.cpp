@@ -446,32 +446,35 @@ void TestDesktopTextArea::exampleTextGivesWayToTheUsersFirstEdit_data()
     const auto keys = [](const QString &text) {
         return Edit([text](DesktopTextArea &area) { QTest::keyClicks(&area, text); });
     };
-    // Qt reports an input method's commit as changing the whole paragraph.
-    QTest::addRow("input method commit in the middle") << example << at(6, commit("ke")) << "ke" << true;
-    QTest::addRow("input method replacing letters") << example << at(6, commit("XY", -2, 2)) << "XY" << true;
-    QTest::addRow("letter case ignored") << example.toUpper() << at(5, keys("x")) << "x" << true;
-    QTest::addRow("typing over a selection") << example << Edit([](DesktopTextArea &area) {
+    const Edit selectFirstWordThenType = [](DesktopTextArea &area) {
         QTextCursor cursor = area.textCursor();
         cursor.setPosition(0);
         cursor.setPosition(5, QTextCursor::KeepAnchor);
         area.setTextCursor(cursor);
         QTest::keyClick(&area, Qt::Key_E);
-    }) << "e" << true;
-    QTest::addRow("typing, then Undo: the example does not come back")
-        << example << at(0, Edit([](DesktopTextArea &area) {
-               QTest::keyClick(&area, Qt::Key_A);
-               QTest::keySequence(&area, QKeySequence::Undo);
-           }))
-        << "a" << true;
-    QTest::addRow("a blank after the example: the user's own text")
-        << example + " " << at(0, keys("x")) << "x" + example + " " << false;
-    QTest::addRow("inserted in code") << example << at(6, Edit([](DesktopTextArea &area) {
+    };
+    const Edit typeThenUndo = [](DesktopTextArea &area) {
+        QTest::keyClick(&area, Qt::Key_A);
+        QTest::keySequence(&area, QKeySequence::Undo);
+    };
+    const Edit insertInCode = [](DesktopTextArea &area) {
         area.insertPlainText(QStringLiteral("x"));
-    })) << "Enter xkeywords" << false;
-    QTest::addRow("pasted in code") << example << at(0, Edit([](DesktopTextArea &area) {
+    };
+    const Edit pasteInCode = [](DesktopTextArea &area) {
         QGuiApplication::clipboard()->setText(QStringLiteral("x"));
         area.paste();
-    })) << "x" + example << false;
+    };
+
+    // Qt reports an input method's commit as changing the whole paragraph.
+    QTest::addRow("input method commit in the middle") << example << at(6, commit("ke")) << "ke" << true;
+    QTest::addRow("input method replacing letters") << example << at(6, commit("XY", -2, 2)) << "XY" << true;
+    QTest::addRow("letter case ignored") << example.toUpper() << at(5, keys("x")) << "x" << true;
+    QTest::addRow("typing over a selection") << example << selectFirstWordThenType << "e" << true;
+    QTest::addRow("typing, then Undo: the example does not come back") << example << at(0, typeThenUndo) << "a" << true;
+    QTest::addRow("a blank after the example: the user's own text")
+        << example + " " << at(0, keys("x")) << "x" + example + " " << false;
+    QTest::addRow("inserted in code") << example << at(6, insertInCode) << "Enter xkeywords" << false;
+    QTest::addRow("pasted in code") << example << at(0, pasteInCode) << "x" + example << false;
 }
 
 // Edits that reach the area beyond the main window's own table: an input method's
