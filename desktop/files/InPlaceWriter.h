@@ -14,8 +14,9 @@
 // another program changed it meanwhile, or when the writer is destroyed without Close().
 // They are never written over bytes that are not this writer's own. There is no locking:
 // another program that writes the file at the same moment can still have its text cut or
-// mixed with this writer's, and Close() then fails. Past the cut nothing is put back. Close() reports success
-// only when the file, read back after the cut and the sync, holds exactly the bytes written.
+// mixed with this writer's, and Close() then fails. Past the cut nothing is put back.
+// Close() reports success only when the file, read back after the cut and the sync, holds
+// exactly the bytes written.
 class InPlaceWriter
 {
 public:

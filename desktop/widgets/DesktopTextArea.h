@@ -43,6 +43,8 @@ public:
     // user's keys, input method, mouse and drops in this area, a command of its context
     // menu, or what RunUserEdit runs; text set in code never counts.
     void SetExampleText(const QString &text, ExampleReplacedHandler replaced);
+    // True while the area's text equals the example text, letter case ignored.
+    bool HoldsExampleText() const;
     // Runs `edit`, a command on this area that the user gave elsewhere (an Edit menu), as
     // an edit of the user's.
     void RunUserEdit(const std::function<void()> &edit);
@@ -60,8 +62,6 @@ private:
     class UserEdit;
 
     void SetBreaksAnywhere(bool anywhere);
-    // True while the area's text equals the example text, letter case ignored.
-    bool HoldsExampleText() const;
     void BeginUserEdit();
     void NoteChange(int position, int removed, int added);
     void ClearExampleFirst();

@@ -86,9 +86,9 @@ void winMain::SetBusyState(bool busy, const QString &message)
         lblStatus()->setText(busy ? QStringLiteral("Working...") : QStringLiteral("Ready"));
 }
 
-void winMain::ClearPlaceholder(DesktopTextArea *area, const QString &placeholder)
+void winMain::ClearPlaceholder(DesktopTextArea *area)
 {
-    if (area->toPlainText().compare(placeholder, Qt::CaseInsensitive) != 0)
+    if (!area->HoldsExampleText())
         return;
     area->setPlainText(QString());
     Placeholder_Replaced(area);
@@ -109,13 +109,13 @@ ClipFields winMain::ReadClipFields() const
 
 bool winMain::txtDescription_MouseDown(DesktopTextArea *, int, int)
 {
-    ClearPlaceholder(txtDescription(), winMainDesign::DescriptionPlaceholder());
+    ClearPlaceholder(txtDescription());
     return false;
 }
 
 bool winMain::txtKeywords_MouseDown(DesktopTextArea *, int, int)
 {
-    ClearPlaceholder(txtKeywords(), winMainDesign::KeywordsPlaceholder());
+    ClearPlaceholder(txtKeywords());
     return false;
 }
 

@@ -98,9 +98,9 @@ public:
     // Any other edit of an untouched placeholder (typing, a deletion, cut, paste, drop, an
     // input method) leaves only what the edit put in; its text then turns black.
     void Placeholder_Replaced(DesktopTextArea *sender);
-    // Empties `area` and turns its text black when it still holds `placeholder` (letter
+    // Empties `area` and turns its text black when it still holds its placeholder (letter
     // case ignored); the generate buttons do this too before they build.
-    void ClearPlaceholder(DesktopTextArea *area, const QString &placeholder);
+    void ClearPlaceholder(DesktopTextArea *area);
     // The texts of the seven clip inputs, as typed; both generators read them here.
     ClipFields ReadClipFields() const;
 

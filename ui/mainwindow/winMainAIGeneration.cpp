@@ -15,7 +15,6 @@
 #include "desktop/widgets/DesktopLabel.h"
 #include "desktop/widgets/DesktopTextArea.h"
 #include "desktop/widgets/MessageBox.h"
-#include "ui/mainwindow/winMainDesign.h"
 
 #include <QScopeGuard>
 
@@ -23,8 +22,8 @@
 
 void winMain::btnGenerateAI_Pressed(DesktopCustomButton *)
 {
-    ClearPlaceholder(txtDescription(), winMainDesign::DescriptionPlaceholder());
-    ClearPlaceholder(txtKeywords(), winMainDesign::KeywordsPlaceholder());
+    ClearPlaceholder(txtDescription());
+    ClearPlaceholder(txtKeywords());
     SendAIRequest(QString());
 }
 

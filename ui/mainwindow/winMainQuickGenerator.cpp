@@ -9,12 +9,11 @@
 #include "desktop/widgets/MessageBox.h"
 #include "generator/ClipFields.h"
 #include "generator/QuickTags.h"
-#include "ui/mainwindow/winMainDesign.h"
 
 void winMain::btnGenerateQuick_Pressed(DesktopCustomButton *)
 {
-    ClearPlaceholder(txtDescription(), winMainDesign::DescriptionPlaceholder());
-    ClearPlaceholder(txtKeywords(), winMainDesign::KeywordsPlaceholder());
+    ClearPlaceholder(txtDescription());
+    ClearPlaceholder(txtKeywords());
     GenerateQuickTags();
 }
 
